@@ -1,0 +1,150 @@
+#include "shell/MessageBox.h"
+
+#include <QAbstractButton>
+#include <algorithm>
+#include <QApplication>
+#include <QPushButton>
+
+namespace dwello {
+
+namespace {
+
+ScriptedMessages* g_script = nullptr;
+
+QMessageBox::StandardButton ButtonFor(int answer)
+{
+    switch (answer) {
+    case MsgResult::OK: return QMessageBox::Ok;
+    case MsgResult::Cancel: return QMessageBox::Cancel;
+    case MsgResult::Abort: return QMessageBox::Abort;
+    case MsgResult::Retry: return QMessageBox::Retry;
+    case MsgResult::Ignore: return QMessageBox::Ignore;
+    case MsgResult::Yes: return QMessageBox::Yes;
+    case MsgResult::No: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
+    }
+}
+
+int AnswerFor(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return MsgResult::OK;
+    case QMessageBox::Cancel: return MsgResult::Cancel;
+    case QMessageBox::Abort: return MsgResult::Abort;
+    case QMessageBox::Retry: return MsgResult::Retry;
+    case QMessageBox::Ignore: return MsgResult::Ignore;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+MessageBoxLayout LayoutForStyle(int style)
+{
+    using namespace MsgResult;
+    MessageBoxLayout layout;
+    switch (style & 0x7) {
+    case MsgStyle::OkCancel: layout.answers = {OK, Cancel}; break;
+    case MsgStyle::AbortRetryIgnore: layout.answers = {Abort, Retry, Ignore}; break;
+    case MsgStyle::YesNoCancel: layout.answers = {Yes, No, Cancel}; break;
+    case MsgStyle::YesNo: layout.answers = {Yes, No}; break;
+    case MsgStyle::RetryCancel: layout.answers = {Retry, Cancel}; break;
+    default: layout.answers = {OK}; break;
+    }
+    switch (style & 0x70) {
+    case MsgStyle::Critical: layout.icon = QMessageBox::Critical; break;
+    case MsgStyle::Question: layout.icon = QMessageBox::Question; break;
+    case MsgStyle::Exclamation: layout.icon = QMessageBox::Warning; break;
+    case MsgStyle::Information: layout.icon = QMessageBox::Information; break;
+    default: layout.icon = QMessageBox::NoIcon; break;
+    }
+    // A default beyond the last button falls back to the first.
+    std::size_t defaultIndex = 0;
+    if (style & MsgStyle::DefaultButton3)
+        defaultIndex = 2;
+    else if (style & MsgStyle::DefaultButton2)
+        defaultIndex = 1;
+    if (defaultIndex >= layout.answers.size())
+        defaultIndex = 0;
+    layout.defaultAnswer = layout.answers[defaultIndex];
+
+    // Escape answers Cancel where there is one; a lone button answers
+    // itself; Yes/No takes the harmless No; Abort/Retry/Ignore takes Ignore.
+    const auto& a = layout.answers;
+    if (std::find(a.begin(), a.end(), Cancel) != a.end())
+        layout.escapeAnswer = Cancel;
+    else if (a.size() == 1)
+        layout.escapeAnswer = a.front();
+    else if (std::find(a.begin(), a.end(), No) != a.end())
+        layout.escapeAnswer = No;
+    else
+        layout.escapeAnswer = Ignore;
+    return layout;
+}
+
+int StyleNumber(const QString& styleText)
+{
+    bool ok = false;
+    const int style = styleText.trimmed().toInt(&ok);
+    return ok ? style : 0;
+}
+
+std::unique_ptr<QMessageBox> BuildMessageBox(const QString& prompt, int style,
+                                             const QString& title, QWidget* parent)
+{
+    const MessageBoxLayout layout = LayoutForStyle(style);
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title.isNull() ? QGuiApplication::applicationDisplayName() : title);
+    box->setText(prompt);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(layout.icon);
+    for (int answer : layout.answers) {
+        QPushButton* button = box->addButton(ButtonFor(answer));
+        if (answer == layout.defaultAnswer)
+            box->setDefaultButton(button);
+        if (answer == layout.escapeAnswer)
+            box->setEscapeButton(button);
+    }
+    return box;
+}
+
+int ShowMessage(const QString& prompt, int style, const QString& title, QWidget* parent)
+{
+    if (g_script) {
+        g_script->asked_.push_back({prompt, style, title, QApplication::focusWidget()});
+        if (g_script->answers_.empty())
+            return LayoutForStyle(style).defaultAnswer;
+        const int answer = g_script->answers_.front();
+        g_script->answers_.pop_front();
+        return answer;
+    }
+    if (!parent)
+        parent = QApplication::activeWindow();
+    auto box = BuildMessageBox(prompt, style, title, parent);
+    box->exec();
+    QAbstractButton* clicked = box->clickedButton();
+    if (!clicked)
+        return LayoutForStyle(style).escapeAnswer;
+    return AnswerFor(box->standardButton(clicked));
+}
+
+int ShowMessage(const QString& prompt, const QString& styleText, const QString& title,
+                QWidget* parent)
+{
+    return ShowMessage(prompt, StyleNumber(styleText), title, parent);
+}
+
+ScriptedMessages::ScriptedMessages(std::initializer_list<int> answers)
+    : answers_(answers), outer_(g_script)
+{
+    g_script = this;
+}
+
+ScriptedMessages::~ScriptedMessages()
+{
+    g_script = outer_;
+}
+
+}  // namespace dwello

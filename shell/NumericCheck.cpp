@@ -1,0 +1,272 @@
+#include "shell/NumericCheck.h"
+
+#include "shell/AppState.h"
+#include "shell/MessageBox.h"
+#include "shell/UiHelpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace dwello {
+
+namespace {
+
+bool IsSkipped(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::optional<double> ReadRadix(const std::u16string& s, std::size_t i, int radix)
+{
+    double value = 0;
+    for (; i < s.size(); ++i) {
+        const char16_t c = s[i];
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (radix == 16 && c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        else if (radix == 16 && c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        if (digit < 0 || digit >= radix)
+            break;
+        value = value * radix + digit;
+    }
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<double> TryVal(const QString& text)
+{
+    std::u16string s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (!IsSkipped(c))
+            s.push_back(c.unicode());
+
+    std::size_t i = 0;
+    if (s.size() >= 2 && s[0] == u'&') {
+        if (s[1] == u'H' || s[1] == u'h')
+            return ReadRadix(s, 2, 16);
+        if (s[1] == u'O' || s[1] == u'o')
+            return ReadRadix(s, 2, 8);
+    }
+
+    // Gather the leading number as plain ASCII for from_chars.
+    std::string number;
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+    std::string intPart, fracPart;
+    while (i < s.size() && IsDigit(QChar(s[i])))
+        intPart.push_back(static_cast<char>(s[i++]));
+    if (i < s.size() && s[i] == u'.') {
+        ++i;
+        while (i < s.size() && IsDigit(QChar(s[i])))
+            fracPart.push_back(static_cast<char>(s[i++]));
+    }
+    if (intPart.empty() && fracPart.empty())
+        return 0.0;
+
+    long long exponent = 0;
+    if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) {
+            expNegative = s[j] == u'-';
+            ++j;
+        }
+        if (j < s.size() && IsDigit(QChar(s[j]))) {
+            for (; j < s.size() && IsDigit(QChar(s[j])); ++j)
+                if (exponent < 100000000)  // far beyond any double; saturate
+                    exponent = exponent * 10 + (s[j] - u'0');
+            if (expNegative)
+                exponent = -exponent;
+        }
+    }
+
+    number = (intPart.empty() ? "0" : intPart) + "." + (fracPart.empty() ? "0" : fracPart) + "e"
+        + std::to_string(exponent);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small: the place of the first significant digit
+        // tells which.
+        const std::string all = intPart + fracPart;
+        const std::size_t first = all.find_first_not_of('0');
+        if (first == std::string::npos) {
+            value = 0;
+        } else {
+            const long long place = static_cast<long long>(intPart.size()) - 1
+                - static_cast<long long>(first) + exponent;
+            if (place > 0)
+                return std::nullopt;
+            value = 0;
+        }
+    } else if (ec != std::errc() || std::isinf(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+double Val(const QString& text)
+{
+    if (const auto value = TryVal(text))
+        return *value;
+    // Beyond the range: an infinity of the number's sign.
+    const QString t = text.trimmed();
+    return t.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
+}
+
+bool IsNumericText(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eEdD][+-]?[0-9]+)?$"));
+    return number.match(text.trimmed()).hasMatch();
+}
+
+bool HasForbiddenNumberChars(const QString& text)
+{
+    for (QChar c : text)
+        if (c == u'$' || c == u'&' || c == u'(' || c == u')' || c == u',')
+            return true;
+    return false;
+}
+
+NumericVerdict JudgeNumericText(const QString& text, const NumericCheckOptions& options)
+{
+    NumericVerdict v;
+    if (text.isEmpty()) {
+        v.failure = FieldStep::Empty;
+        return v;
+    }
+    if (!IsNumericText(text)) {
+        v.failure = FieldStep::NonNumeric;
+        return v;
+    }
+    if (options.characterTest && HasForbiddenNumberChars(text)) {
+        v.failure = FieldStep::Characters;
+        return v;
+    }
+    v.value = TryVal(text);
+    if (!v.value) {
+        v.failure = FieldStep::Conversion;
+        return v;
+    }
+    const double x = *v.value;
+    const double magnitude = std::fabs(x);
+    if (x != 0 && !(magnitude >= 3e-38 && magnitude <= 3e+38)) {
+        v.failure = FieldStep::Magnitude;
+        return v;
+    }
+    if (options.signTest && x < 0) {
+        v.failure = FieldStep::Sign;
+        return v;
+    }
+    if (!options.zeroPermitted && x == 0) {
+        v.failure = FieldStep::Zero;
+        return v;
+    }
+    return v;
+}
+
+FieldMessage MessageForStep(FieldStep step)
+{
+    const ShellState& m = Shell();
+    switch (step) {
+    case FieldStep::Empty: return {m.IncompleteFieldTitle, m.FieldIncompletePrompt};
+    case FieldStep::NonNumeric:
+    case FieldStep::Characters: return {m.NonNumericTitle, m.FieldNonNumericPrompt};
+    case FieldStep::Conversion:
+    case FieldStep::Magnitude: return {m.OutsideBoundsTitle, m.ExponentTooLargePrompt};
+    case FieldStep::Sign: return {m.NegativeValueTitle, m.FieldNegativePrompt};
+    case FieldStep::Zero: return {m.ZeroNotPermittedTitle, m.FieldZeroPrompt};
+    }
+    return {};
+}
+
+bool CheckNumericField(QWidget* box, const NumericCheckOptions& options)
+{
+    const NumericVerdict v = JudgeNumericText(FieldText(box), options);
+    if (v.value)
+        Shell().CheckedValue = *v.value;
+    if (!v.failure)
+        return true;
+    const FieldStep step = *v.failure;
+    const FieldMessage message = MessageForStep(step);
+    const bool focusFirst = options.focusBefore & FocusBefore({step});
+    FailField(box, message.title, message.prompt, Shell().FieldCheckStyle,
+              step != FieldStep::Empty, focusFirst);
+    return false;
+}
+
+void FailField(QWidget* box, const QString& title, const QString& prompt,
+               const QString& styleText, bool clear, bool focusFirst)
+{
+    // Emptying first: the box's change handler gives back the normal
+    // background, and the highlight set afterwards stays.
+    if (clear)
+        SetFieldText(box, QString());
+    SetHighlight(box);
+    if (focusFirst)
+        box->setFocus(Qt::OtherFocusReason);
+    Shell().MsgAnswer = QString::number(ShowMessage(prompt, styleText, title, box->window()));
+    if (!focusFirst)
+        box->setFocus(Qt::OtherFocusReason);
+    Shell().FieldError = true;
+}
+
+QString FieldText(const QWidget* box)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(box))
+        return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(box))
+        return combo->currentText();
+    return QString();
+}
+
+void SetFieldText(QWidget* box, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(box))
+        combo->setEditText(text);
+}
+
+void SetHighlight(QWidget* box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, BgrColor(HighlightColour));
+    box->setPalette(palette);
+}
+
+void ClearHighlight(QWidget* box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, BgrColor(WindowBackground));
+    box->setPalette(palette);
+}
+
+bool IsHighlighted(const QWidget* box)
+{
+    return box->palette().color(QPalette::Base) == BgrColor(HighlightColour);
+}
+
+}  // namespace dwello

@@ -1,0 +1,110 @@
+// Reading numbers out of text boxes, and the one numeric field check that
+// every dialog runs over its number boxes.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
+class QWidget;
+
+namespace dwello {
+
+// ---- Reading a number ----
+
+// The number a text begins with: blanks, tabs and line feeds anywhere are
+// skipped; then an optional sign, digits, optionally "." and digits,
+// optionally an exponent E or D with optional sign and digits; "&H" and "&O"
+// introduce hexadecimal and octal digits. Reading stops at the first
+// character that cannot continue the number; a text without a leading number
+// reads as 0. Empty when the number does not fit a double.
+std::optional<double> TryVal(const QString& text);
+
+// TryVal, with a number beyond the double range read as an infinity of its
+// sign (callers that must report that case use TryVal).
+double Val(const QString& text);
+
+// True when the whole text, less blanks around it, is one number in plain or
+// scientific notation with "." as decimal point ("12", "-1.5", ".5", "5.",
+// "1E+5", "1D3"). Grouping, currency signs, parentheses, trailing signs and
+// locale separators are refused, so whatever passes reads by Val as the
+// number it shows.
+bool IsNumericText(const QString& text);
+
+// True when the text holds any of "$", "&", "(", ")", ",".
+bool HasForbiddenNumberChars(const QString& text);
+
+// ---- The numeric field check ----
+
+// The steps of the check, in the order they run.
+enum class FieldStep : std::uint8_t {
+    Empty,       // the text is exactly empty
+    NonNumeric,  // not one number (IsNumericText)
+    Characters,  // "$ & ( ) ," (only where the dialog runs the character test)
+    Conversion,  // beyond the double range
+    Magnitude,   // not 0 and outside 3E-38 .. 3E+38
+    Sign,        // below 0 (-0 is not)
+    Zero,        // 0 where the box does not permit it
+};
+
+struct NumericCheckOptions {
+    bool characterTest = false;
+    bool signTest = true;
+    bool zeroPermitted = true;
+    // Steps at which the focus moves to the box before the message is shown
+    // (FocusBefore({...})); at the others the message comes first.
+    std::uint8_t focusBefore = 0;
+};
+
+constexpr std::uint8_t FocusBefore(std::initializer_list<FieldStep> steps)
+{
+    std::uint8_t mask = 0;
+    for (FieldStep s : steps)
+        mask |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(s));
+    return mask;
+}
+
+// The chemical dialog's numeric steps: empty, numeric, character, conversion
+// and magnitude tests; its own zero, sign and range rules follow.
+inline constexpr NumericCheckOptions ChemicalNumericSteps{true, false, true, 0};
+
+struct NumericVerdict {
+    std::optional<FieldStep> failure;  // empty when the text passes
+    std::optional<double> value;       // set once the conversion succeeded
+};
+
+// The check's decision alone, without touching any window.
+NumericVerdict JudgeNumericText(const QString& text, const NumericCheckOptions& options);
+
+// Runs the check on a text box (QLineEdit or editable QComboBox). On success
+// stores the value in CheckedValue and returns true. On failure runs the
+// failure action (FailField with the step's message), sets FieldError and
+// returns false. CheckedValue is stored as soon as the conversion succeeds.
+bool CheckNumericField(QWidget* box, const NumericCheckOptions& options);
+
+// The failure action of every field check: empties the box unless `clear`
+// is false, colours it HighlightColour, shows the message (kept in MsgAnswer)
+// and puts the focus on the box, the focus first when `focusFirst`; then sets
+// FieldError.
+void FailField(QWidget* box, const QString& title, const QString& prompt,
+               const QString& styleText, bool clear, bool focusFirst = false);
+
+// Title and prompt of the message of a failed numeric step (FieldCheckStyle).
+struct FieldMessage {
+    QString title;
+    QString prompt;
+};
+FieldMessage MessageForStep(FieldStep step);
+
+// The text of a box, and its highlight.
+QString FieldText(const QWidget* box);
+void SetFieldText(QWidget* box, const QString& text);
+void SetHighlight(QWidget* box);
+// Gives the box the system's window background again; every change handler
+// of a checked box calls it.
+void ClearHighlight(QWidget* box);
+bool IsHighlighted(const QWidget* box);
+
+}  // namespace dwello

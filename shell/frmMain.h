@@ -1,0 +1,118 @@
+// The main window: the workflow steps (inputs, conditions, compute, outputs)
+// with the tools at the right. The constructor builds the controls in their
+// design state; Form_Load fills the message table, loads the pictures, lays
+// the groups out for the screen and enables only the first step.
+//
+// Each button's click goes to its own public slot cmdXxx_Click (in
+// frmMainHandlers.cpp), where the workflow of that step lives.
+#pragma once
+
+#include <QIcon>
+#include <QMainWindow>
+
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+
+namespace dwello {
+
+class WrapButton;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The load of the window; `icon` is the splash window's icon.
+    void Form_Load(const QIcon& icon = QIcon());
+
+    // Switch groups of buttons off.
+    void DisableConditions();
+    void DisableOutputs();
+    void DisableTools();
+
+    // Lays the groups out for the screen: from GetDesktopSize() and the
+    // screen height, or from the given ones.
+    void ArrangeControls();
+    void ArrangeControls(const QString& desktopSize, float screenHeightTwips);
+
+    // ---- Controls, by their program names ----
+    QGroupBox* fmInputs = nullptr;
+    WrapButton* cmdSimID = nullptr;
+    WrapButton* cmdChemProp = nullptr;
+    WrapButton* cmdHouseProp = nullptr;
+    QLabel* imgSimID = nullptr;
+    QLabel* imgChemProp = nullptr;
+    QLabel* imgHouseProp = nullptr;
+    QLabel* imgPoint = nullptr;  // holds the pointer picture, never shown
+    QLabel* imgCheck = nullptr;  // holds the check-mark picture, never shown
+
+    WrapButton* cmdSimCond = nullptr;
+
+    QGroupBox* fmSimCond = nullptr;
+    WrapButton* cmdInitConc = nullptr;
+    WrapButton* cmdEmission = nullptr;
+    WrapButton* cmdSimTime = nullptr;
+    QLabel* imgInitConc = nullptr;
+    QLabel* imgEmission = nullptr;
+    QLabel* imgSimTime = nullptr;
+
+    WrapButton* cmdCompute = nullptr;
+    QProgressBar* progressBar = nullptr;
+
+    QGroupBox* fmOutputs = nullptr;
+    WrapButton* cmdChemParam = nullptr;
+    WrapButton* cmdHouseParam = nullptr;
+    WrapButton* cmdConditions = nullptr;
+    WrapButton* cmdResultsFate = nullptr;
+    WrapButton* cmdResultsTrans = nullptr;
+    WrapButton* cmdDiag = nullptr;
+    WrapButton* cmdCharts = nullptr;
+
+    QGroupBox* fmCalc = nullptr;
+    WrapButton* cmdCalcs = nullptr;
+    QGroupBox* fmSimTools = nullptr;
+    WrapButton* cmdNewSm = nullptr;
+    WrapButton* cmdPrint = nullptr;
+    WrapButton* cmdFile = nullptr;
+    QGroupBox* fmProgTools = nullptr;
+    WrapButton* cmdAbout = nullptr;
+    WrapButton* cmdHelp = nullptr;
+    WrapButton* cmdQuit = nullptr;
+
+public slots:
+    // One handler per button (frmMainHandlers.cpp).
+    void cmdSimID_Click();
+    void cmdChemProp_Click();
+    void cmdHouseProp_Click();
+    void cmdSimCond_Click();
+    void cmdInitConc_Click();
+    void cmdEmission_Click();
+    void cmdSimTime_Click();
+    void cmdCompute_Click();
+    void cmdChemParam_Click();
+    void cmdHouseParam_Click();
+    void cmdConditions_Click();
+    void cmdResultsFate_Click();
+    void cmdResultsTrans_Click();
+    void cmdDiag_Click();
+    void cmdCharts_Click();
+    void cmdCalcs_Click();
+    void cmdNewSm_Click();
+    void cmdPrint_Click();
+    void cmdFile_Click();
+    void cmdAbout_Click();
+    void cmdHelp_Click();
+    void cmdQuit_Click();
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+};
+
+// The program's main window while one exists (the latest constructed), for
+// the dialogs that switch its steps; nullptr before the splash has shown it.
+frmMain* MainForm();
+
+}  // namespace dwello

@@ -1,0 +1,105 @@
+#include "shell/Format.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+using dwello::FormatForDisplay;
+
+namespace {
+
+struct Case {
+    double value;
+    const char* text;
+};
+
+// Each band at its bounds and inside, and the rounding at the edges.
+const Case Cases[] = {
+    // band 1: below -100000, scientific
+    {-100001, "-1.00E+05"},
+    {-123456789, "-1.23E+08"},
+    {-1e300, "-1.00E+300"},
+    // band 2: -100000 .. -100, "0"
+    {-100000, "-100000"},
+    {-100, "-100"},
+    {-12345.5, "-12346"},
+    // band 3: above -100 and below 0, "0.00"
+    {-99.5, "-99.50"},
+    {-99.999, "-100.00"},
+    {-0.125, "-0.13"},
+    {-1e-10, "-0.00"},
+    // band 4
+    {0, "0"},
+    {-0.0, "0"},
+    // band 5: above 0 and below 0.01, scientific
+    {0.005, "5.00E-03"},
+    {0.00999, "9.99E-03"},
+    {0.009999, "1.00E-02"},
+    {1e-22, "1.00E-22"},
+    {2.345e-300, "2.35E-300"},
+    // band 6: 0.01 .. below 0.1, "0.0000"
+    {0.01, "0.0100"},
+    {0.025, "0.0250"},
+    {0.09999, "0.1000"},
+    {0.0123456, "0.0123"},
+    // band 7: 0.1 .. below 1, "0.000"
+    {0.1, "0.100"},
+    {0.5, "0.500"},
+    {0.9995, "1.000"},
+    // band 8: 1 .. below 10, "0.00"
+    {1, "1.00"},
+    {1.005, "1.01"},
+    {2.675, "2.68"},
+    // band 9: 10 .. below 100, "0.0"
+    {10, "10.0"},
+    {99.95, "100.0"},
+    // band 10: 100 .. below 100000, "0"
+    {100, "100"},
+    {2.5e2 + 0.5, "251"},
+    {99999.4, "99999"},
+    {99999.5, "100000"},
+    // band 11: 100000 and above, scientific
+    {100000, "1.00E+05"},
+    {150000, "1.50E+05"},
+    {999500, "1.00E+06"},
+    {1e11, "1.00E+11"},
+};
+
+}  // namespace
+
+TEST(FormatForDisplay, BandsAndEdges)
+{
+    for (const Case& c : Cases)
+        EXPECT_EQ(FormatForDisplay(c.value).toStdString(), std::string(c.text)) << c.value;
+}
+
+TEST(FormatForDisplay, HalvesRoundAwayFromZero)
+{
+    EXPECT_EQ(FormatForDisplay(2.5), QStringLiteral("2.50"));
+    EXPECT_EQ(FormatForDisplay(102.5), QStringLiteral("103"));
+    EXPECT_EQ(FormatForDisplay(-102.5), QStringLiteral("-103"));
+    EXPECT_EQ(FormatForDisplay(0.0125), QStringLiteral("0.0125"));
+    EXPECT_EQ(FormatForDisplay(0.00125), QStringLiteral("1.25E-03"));
+    EXPECT_EQ(FormatForDisplay(0.001255), QStringLiteral("1.26E-03"));
+    EXPECT_EQ(FormatForDisplay(0.1235), QStringLiteral("0.124"));
+}
+
+TEST(FormatForDisplay, TextsAreFormattedByTheirNumber)
+{
+    EXPECT_EQ(FormatForDisplay(QStringLiteral("0.025")), QStringLiteral("0.0250"));
+    EXPECT_EQ(FormatForDisplay(QStringLiteral("  0.025  ")), QStringLiteral("0.0250"));
+    EXPECT_EQ(FormatForDisplay(QStringLiteral(" 1.5E+05 ")), QStringLiteral("1.50E+05"));
+    EXPECT_EQ(FormatForDisplay(QStringLiteral("-3.25E-01")), QStringLiteral("-0.33"));
+}
+
+TEST(FormatForDisplay, NoValueGivesNoText)
+{
+    // No value at all: a null result, not an empty text.
+    EXPECT_TRUE(FormatForDisplay(std::numeric_limits<double>::quiet_NaN()).isNull());
+    // A field that holds nothing gives the empty text.
+    const QString empty = FormatForDisplay(QString());
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_FALSE(empty.isNull());
+    EXPECT_EQ(FormatForDisplay(QStringLiteral("   ")), QStringLiteral(""));
+}
