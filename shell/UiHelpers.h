@@ -53,7 +53,7 @@ void FitCaption(QWidget* widget);
 
 // ---- Pictures ----
 // Loads a picture of the Images folder by its base name ("Check", "Point",
-// "Dwello"), SVG or PNG, at the given size in pixels. A missing or broken file
+// "DwelloIcon"), SVG or PNG, at the given size in pixels. A missing or broken file
 // gives a null pixmap, so the caller shows no picture.
 QPixmap LoadPicture(const QString& baseName, QSize size);
 

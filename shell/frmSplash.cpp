@@ -7,7 +7,9 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 namespace dwello {
@@ -95,7 +97,7 @@ frmSplash::frmSplash(QWidget* parent)
         FitCaption(label);
 
     // Without the picture file the window simply has no icon.
-    const QPixmap picture = LoadPicture(QStringLiteral("Dwello"), Image1->size());
+    const QPixmap picture = LoadPicture(QStringLiteral("DwelloIcon"), Image1->size());
     if (!picture.isNull()) {
         setWindowIcon(QIcon(picture));
         Image1->setPixmap(picture);
@@ -116,6 +118,9 @@ void frmSplash::SplashTimer_Timer()
     auto* main = new frmMain;
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->Form_Load(windowIcon());
+    // Fill the screen also where no window manager maximises.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        main->resize(screen->availableGeometry().size());
     main->showMaximized();
     close();
     deleteLater();
