@@ -1,0 +1,125 @@
+#include "views/TempFileReader.h"
+
+#include "TempFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace dwello {
+namespace {
+
+using testing::TempFolder;
+using Fields = std::vector<std::string>;
+
+TEST(TempFileReader, SkipsHeadingsSplitsAndTrimsFields)
+{
+    TempFolder dir;
+    dir.WriteRaw("a.csv",
+                 "Concentration (g/m\xB3)\r\n"
+                 "Time (h),Room  1  Air, Room  1  Soft Surfaces,Air Circulator\r\n"
+                 " 0 , 1.5E-07 ,-2.25 , 0 \r\n"
+                 " .5 ,-, 3 , 4 \r\n");
+    TempFileReader reader(dir.Path() / "a.csv");
+    ASSERT_TRUE(reader.IsOpen());
+    EXPECT_EQ(reader.Title(), "Concentration (g/m\xB3)");
+    EXPECT_EQ(reader.ColumnNames(),
+              (Fields{"Time (h)", "Room  1  Air", "Room  1  Soft Surfaces", "Air Circulator"}));
+
+    Fields fields;
+    ASSERT_TRUE(reader.Next(fields));
+    EXPECT_EQ(fields, (Fields{"0", "1.5E-07", "-2.25", "0"}));
+    ASSERT_TRUE(reader.Next(fields));
+    EXPECT_EQ(fields, (Fields{".5", "-", "3", "4"}));
+    EXPECT_EQ(reader.LinesRead(), 2u);
+
+    // The end is final: no further line, however often asked.
+    EXPECT_FALSE(reader.Next(fields));
+    EXPECT_TRUE(fields.empty());
+    EXPECT_FALSE(reader.Next(fields));
+    EXPECT_EQ(reader.LinesRead(), 2u);
+}
+
+TEST(TempFileReader, AcceptsBareLineFeedsAndAMissingFinalLineEnd)
+{
+    TempFolder dir;
+    dir.WriteRaw("b.csv", "T\nTime (h),A\n 1 , 2 \n 3 , 4 ");
+    const auto contents = ReadTempFile(dir.Path() / "b.csv");
+    ASSERT_EQ(contents.lines.size(), 2u);
+    EXPECT_EQ(contents.lines[1], (Fields{"3", "4"}));
+}
+
+TEST(TempFileReader, MissingFileReadsAsEmpty)
+{
+    TempFolder dir;
+    TempFileReader reader(dir.Path() / "none.csv");
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_TRUE(reader.Title().empty());
+    EXPECT_TRUE(reader.ColumnNames().empty());
+    Fields fields{"stale"};
+    EXPECT_FALSE(reader.Next(fields));
+    EXPECT_TRUE(fields.empty());
+
+    const auto contents = ReadTempFile(dir.Path() / "none.csv", 100);
+    EXPECT_FALSE(contents.found);
+    EXPECT_TRUE(contents.lines.empty());
+}
+
+TEST(TempFileReader, FileWithHeadingsOnlyHasNoDataLines)
+{
+    TempFolder dir;
+    dir.WriteRaw("h.csv", "Fugacity (Pa)\r\nTime (h),Room  1  Air\r\n");
+    const auto contents = ReadTempFile(dir.Path() / "h.csv");
+    EXPECT_TRUE(contents.found);
+    EXPECT_EQ(contents.title, "Fugacity (Pa)");
+    EXPECT_EQ(contents.columnNames.size(), 2u);
+    EXPECT_TRUE(contents.lines.empty());
+}
+
+TEST(TempFileReader, ReadsAtMostTheLinesAskedAndStopsAtTheEnd)
+{
+    TempFolder dir;
+    dir.WriteSeries("s.csv", 80, 3);
+    struct Case {
+        std::size_t asked, expected;
+    };
+    for (const Case c : {Case{100, 80}, Case{80, 80}, Case{5, 5}, Case{0, 0},
+                         Case{AllTempFileLines, 80}}) {
+        const auto contents = ReadTempFile(dir.Path() / "s.csv", c.asked);
+        ASSERT_EQ(contents.lines.size(), c.expected) << "asked " << c.asked;
+        if (c.expected > 0) {
+            EXPECT_EQ(contents.lines.back()[2], testing::ValueText(int(c.expected) - 1, 2));
+        }
+    }
+}
+
+TEST(TempFileReader, ParsesTheNumberFormsTheEngineWrites)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {" 12 ", 12.0},   {"-0.5", -0.5},     {".25", 0.25},      {"1.5E-07", 1.5e-7},
+        {"2E+10", 2e10},  {" 0 ", 0.0},       {"-", std::nullopt}, {"", std::nullopt},
+        {"  ", std::nullopt}, {"12abc", std::nullopt}, {"Room 1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto value = ParseTempFileNumber(c.text);
+        ASSERT_EQ(value.has_value(), c.value.has_value()) << "'" << c.text << "'";
+        if (value) {
+            EXPECT_DOUBLE_EQ(*value, *c.value) << "'" << c.text << "'";
+        }
+    }
+}
+
+TEST(TempFileReader, FieldOrEmptyGuardsShortLines)
+{
+    const Fields fields{"1", "2"};
+    EXPECT_EQ(FieldOrEmpty(fields, 1), "2");
+    EXPECT_EQ(FieldOrEmpty(fields, 2), "");
+    EXPECT_EQ(FieldOrEmpty({}, 0), "");
+}
+
+}  // namespace
+}  // namespace dwello

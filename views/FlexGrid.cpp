@@ -1,0 +1,311 @@
+#include "views/FlexGrid.h"
+
+#include "shell/Format.h"
+#include "shell/UiHelpers.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace dwello {
+
+namespace {
+
+// Room left and right of a cell's text, in pixels.
+constexpr int CellPaddingPx = 8;
+
+bool LooksNumeric(const QString& text)
+{
+    bool ok = false;
+    QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok;
+}
+
+Qt::Alignment QtAlignment(FlexGrid::Align align, const QString& text)
+{
+    switch (align) {
+    case FlexGrid::Align::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case FlexGrid::Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case FlexGrid::Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case FlexGrid::Align::General:
+        break;
+    }
+    return (LooksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+void LookLikeGrid(QTableView* view)
+{
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setWordWrap(false);
+    view->setCornerButtonEnabled(false);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->horizontalHeader()->setMinimumSectionSize(1);
+}
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent)
+    : QTableWidget(parent)
+{
+    LookLikeGrid(this);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalHeader()->setDefaultSectionSize(RowHeightPx());
+    fixedColour_ = palette().color(QPalette::Button);
+    Shape(0, 0);
+}
+
+int FlexGrid::RowHeightPx() const
+{
+    return fontMetrics().height() + 4;
+}
+
+void FlexGrid::Shape(int rows, int cols)
+{
+    clearContents();
+    setRowCount(rows);
+    setColumnCount(cols);
+    widthsTwips_.assign(static_cast<std::size_t>(std::max(cols, 0)), DefaultColWidthTwips);
+    aligns_.assign(static_cast<std::size_t>(std::max(cols, 0)), Align::General);
+    fixedRows_ = 0;
+    fixedCols_ = 0;
+    widthAdjustTwips_ = 0;
+    verticalHeader()->setDefaultSectionSize(RowHeightPx());
+    scrollToTop();
+    ApplyWidths();
+    UpdateFixedRowsView();
+}
+
+void FlexGrid::SetColWidthTwips(int col, int twips)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    widthsTwips_[static_cast<std::size_t>(col)] = twips;
+    ApplyWidths();
+}
+
+void FlexGrid::SetColWidthsTwips(std::initializer_list<int> twips)
+{
+    int col = 0;
+    for (int w : twips) {
+        if (col >= columnCount())
+            break;
+        widthsTwips_[static_cast<std::size_t>(col++)] = w;
+    }
+    ApplyWidths();
+}
+
+int FlexGrid::ColWidthTwips(int col) const
+{
+    if (col < 0 || col >= columnCount())
+        return 0;
+    return widthsTwips_[static_cast<std::size_t>(col)];
+}
+
+void FlexGrid::SetColAlignment(int col, Align align)
+{
+    SetColAlignment(col, col, align);
+}
+
+void FlexGrid::SetColAlignment(int firstCol, int lastCol, Align align)
+{
+    for (int col = std::max(firstCol, 0); col <= lastCol && col < columnCount(); ++col) {
+        aligns_[static_cast<std::size_t>(col)] = align;
+        for (int row = 0; row < rowCount(); ++row)
+            if (QTableWidgetItem* it = item(row, col))
+                ApplyCellLook(it, row, col);
+    }
+}
+
+FlexGrid::Align FlexGrid::ColAlignment(int col) const
+{
+    if (col < 0 || col >= columnCount())
+        return Align::General;
+    return aligns_[static_cast<std::size_t>(col)];
+}
+
+void FlexGrid::SetFixed(int rows, int cols)
+{
+    fixedRows_ = std::clamp(rows, 0, rowCount());
+    fixedCols_ = std::clamp(cols, 0, columnCount());
+    for (int row = 0; row < rowCount(); ++row)
+        for (int col = 0; col < columnCount(); ++col)
+            if (QTableWidgetItem* it = item(row, col))
+                ApplyCellLook(it, row, col);
+    UpdateFixedRowsView();
+}
+
+void FlexGrid::ApplyCellLook(QTableWidgetItem* it, int row, int col) const
+{
+    it->setTextAlignment(QtAlignment(ColAlignment(col), it->text()));
+    if (row < fixedRows_ || col < fixedCols_)
+        it->setBackground(fixedColour_);
+    else
+        it->setBackground(QBrush());
+}
+
+QTableWidgetItem* FlexGrid::CellItem(int row, int col)
+{
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+        return nullptr;
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setFlags(Qt::ItemIsEnabled);
+        setItem(row, col, it);
+    }
+    return it;
+}
+
+void FlexGrid::SetText(int row, int col, const QString& text)
+{
+    if (QTableWidgetItem* it = CellItem(row, col)) {
+        it->setText(text);
+        ApplyCellLook(it, row, col);
+    }
+}
+
+void FlexGrid::SetNumber(int row, int col, double value)
+{
+    SetText(row, col, FormatForDisplay(value));
+}
+
+void FlexGrid::SetNumberText(int row, int col, const QString& fieldText)
+{
+    SetText(row, col, FormatForDisplay(fieldText));
+}
+
+QString FlexGrid::Text(int row, int col) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+int FlexGrid::ColumnPixelWidth(int col) const
+{
+    int width = TwipsToPixels(ColWidthTwips(col));
+    const QFontMetrics metrics = fontMetrics();
+    for (int row = 0; row < rowCount(); ++row)
+        if (const QTableWidgetItem* it = item(row, col); it && !it->text().isEmpty())
+            width = std::max(width, metrics.horizontalAdvance(it->text()) + CellPaddingPx);
+    return width;
+}
+
+void FlexGrid::ApplyWidths()
+{
+    for (int col = 0; col < columnCount(); ++col) {
+        const int width = ColumnPixelWidth(col);
+        setColumnWidth(col, width);
+        if (fixedRowsView_)
+            fixedRowsView_->setColumnWidth(col, width);
+    }
+}
+
+int FlexGrid::LayoutWidthTwips() const
+{
+    int sum = 0;
+    for (int w : widthsTwips_)
+        sum += w;
+    return sum + (scrollBar_ ? ScrollBarTwips : 0) + widthAdjustTwips_;
+}
+
+void FlexGrid::FitAllRows(int widthAdjustTwips, int heightAdjustTwips)
+{
+    ApplyWidths();
+    scrollBar_ = false;
+    visibleRows_ = rowCount();
+    widthAdjustTwips_ = widthAdjustTwips;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * frameWidth();
+    for (int col = 0; col < columnCount(); ++col)
+        width += columnWidth(col);
+    const int height = 2 * frameWidth() + RowHeightPx() * rowCount();
+    setFixedSize(std::max(width + TwipsToPixels(widthAdjustTwips), 2 * frameWidth()),
+                 std::max(height + TwipsToPixels(heightAdjustTwips), 2 * frameWidth()));
+    UpdateFixedRowsView();
+}
+
+void FlexGrid::FitVisibleRows(int visibleRows)
+{
+    ApplyWidths();
+    scrollBar_ = true;
+    visibleRows_ = std::min(visibleRows, rowCount());
+    widthAdjustTwips_ = 0;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    int width = 2 * frameWidth();
+    for (int col = 0; col < columnCount(); ++col)
+        width += columnWidth(col);
+    const int bar = std::max(TwipsToPixels(ScrollBarTwips),
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    setFixedSize(width + bar, 2 * frameWidth() + RowHeightPx() * visibleRows);
+    UpdateFixedRowsView();
+}
+
+void FlexGrid::SetBackColor(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, colour);
+    setPalette(pal);
+    if (fixedRowsView_)
+        fixedRowsView_->setPalette(pal);
+}
+
+void FlexGrid::UpdateFixedRowsView()
+{
+    // Only a grid that scrolls needs its heading rows kept in view.
+    const bool needed = fixedRows_ > 0 && scrollBar_;
+    if (!needed) {
+        if (fixedRowsView_)
+            fixedRowsView_->hide();
+        return;
+    }
+    if (!fixedRowsView_) {
+        fixedRowsView_ = new QTableView(this);
+        LookLikeGrid(fixedRowsView_);
+        fixedRowsView_->setModel(model());
+        fixedRowsView_->setFocusPolicy(Qt::NoFocus);
+        fixedRowsView_->setFrameShape(QFrame::NoFrame);
+        fixedRowsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fixedRowsView_->setPalette(palette());
+        fixedRowsView_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged,
+                fixedRowsView_->horizontalScrollBar(), &QScrollBar::setValue);
+    }
+    fixedRowsView_->verticalHeader()->setDefaultSectionSize(RowHeightPx());
+    for (int col = 0; col < columnCount(); ++col)
+        fixedRowsView_->setColumnWidth(col, columnWidth(col));
+    const QRect port = viewport()->geometry();
+    fixedRowsView_->setGeometry(port.x(), port.y(), port.width(), RowHeightPx() * fixedRows_);
+    fixedRowsView_->scrollToTop();
+    fixedRowsView_->show();
+    fixedRowsView_->raise();
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    UpdateFixedRowsView();
+}
+
+void FlexGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    if (fixedRowsView_ && fixedRowsView_->isVisible()) {
+        const QRect port = viewport()->geometry();
+        fixedRowsView_->setGeometry(port.x(), port.y(), port.width(), RowHeightPx() * fixedRows_);
+    }
+}
+
+}  // namespace dwello

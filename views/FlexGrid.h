@@ -1,0 +1,120 @@
+// The one grid of the parameter, condition and result views: a read-only
+// table whose headings are ordinary cells, laid out the way the view windows
+// describe their tables.
+//
+//  - Shape(rows, cols) empties the grid and gives it its rows and columns;
+//    column widths are given in twips (15 twips to the pixel) and alignments
+//    per column; SetFixed(rows, cols) makes the first rows / columns fixed.
+//  - Fixed cells are shaded like a heading. Fixed rows stay in view while the
+//    other rows scroll (only vertical scrolling ever happens: a grid is always
+//    as wide as its columns). Fixed columns are only shaded.
+//  - Every number goes through FormatForDisplay: SetNumber for a value of the
+//    state, SetNumberText for a field of a temporary result file; SetText
+//    writes a label as it stands.
+//  - Sizing, called once the cells are written: FitAllRows() makes the grid
+//    exactly as tall as its rows and as wide as its columns, without scroll
+//    bars; FitVisibleRows(n) shows n rows with a vertical scroll bar and
+//    widens the grid for it. A column never comes out narrower than its
+//    width in twips, but widens when a text of the column would be clipped in
+//    the current font.
+//  - Column alignment "general" (the default) puts numbers to the right and
+//    texts to the left; any other alignment applies to every cell of the
+//    column. Every cell is vertically centred.
+//
+// The grid remembers the widths in twips and the total width in twips it
+// would have at exactly those widths (LayoutWidthTwips), so the layout can be
+// checked without depending on the font.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTableWidget>
+
+#include <initializer_list>
+#include <vector>
+
+class QTableView;
+
+namespace dwello {
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // MSFlexGrid-style column alignments.
+    enum class Align {
+        General,      // numbers right, texts left
+        Left,
+        Centre,       // horizontally and vertically in the middle
+        Right,
+    };
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // Clears every cell and sets the shape; widths return to the default
+    // (DefaultColWidthTwips), alignments to General, no fixed rows or columns.
+    void Shape(int rows, int cols);
+    static constexpr int DefaultColWidthTwips = 960;
+
+    void SetColWidthTwips(int col, int twips);
+    // Widths of columns 0, 1, 2, ... in turn.
+    void SetColWidthsTwips(std::initializer_list<int> twips);
+    int ColWidthTwips(int col) const;
+
+    void SetColAlignment(int col, Align align);
+    void SetColAlignment(int firstCol, int lastCol, Align align);
+    Align ColAlignment(int col) const;
+
+    void SetFixed(int rows, int cols);
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+
+    void SetText(int row, int col, const QString& text);
+    void SetNumber(int row, int col, double value);
+    void SetNumberText(int row, int col, const QString& fieldText);
+    // The cell's text; empty for a cell never written or outside the grid.
+    QString Text(int row, int col) const;
+
+    // Size the grid to show every row, no scroll bars. The adjustments (twips)
+    // trim or pad the outer size the way some tables ask for.
+    void FitAllRows(int widthAdjustTwips = 0, int heightAdjustTwips = 0);
+    // Size the grid to show `visibleRows` rows and a vertical scroll bar,
+    // widened by ScrollBarTwips.
+    void FitVisibleRows(int visibleRows);
+    static constexpr int ScrollBarTwips = 300;
+
+    // Rows the grid shows at once (every row after FitAllRows).
+    int VisibleRows() const { return visibleRows_; }
+    bool HasScrollBar() const { return scrollBar_; }
+    // Sum of the widths in twips (with the scroll bar's allowance and the
+    // width adjustment): the width the grid has when nothing is widened.
+    int LayoutWidthTwips() const;
+
+    // Back colour of the non-fixed cells.
+    void SetBackColor(const QColor& colour);
+
+    // Height of one row in pixels.
+    int RowHeightPx() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    void ApplyCellLook(QTableWidgetItem* item, int row, int col) const;
+    QTableWidgetItem* CellItem(int row, int col);
+    int ColumnPixelWidth(int col) const;
+    void ApplyWidths();
+    void UpdateFixedRowsView();
+
+    std::vector<int> widthsTwips_;
+    std::vector<Align> aligns_;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    int visibleRows_ = 0;
+    bool scrollBar_ = false;
+    int widthAdjustTwips_ = 0;
+    QColor fixedColour_;
+    QTableView* fixedRowsView_ = nullptr;
+};
+
+}  // namespace dwello

@@ -1,0 +1,59 @@
+// The eight time-series tables of the two result windows: fugacity,
+// concentration, amount and mass by area ("Results - Fate"), emissions,
+// advection, reaction and intermedia fluxes ("Results - Transport").
+//
+// One loader fills them all. It shapes the grid (headings, widths, fixed rows,
+// scroll bar), reads the table's temporary result file through the one
+// TempFileReader (at most PrintCount data lines, never past the end of the
+// file; a missing file leaves the data rows empty), picks the lines to show
+// with SampleResultLines and writes the chosen room's fields through
+// FormatForDisplay.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace dwello {
+
+class FlexGrid;
+
+enum class SeriesTable {
+    Fugacity,        // Results-Fugacity-only100.csv, Pa
+    Concentration,   // Results-Concentration{G,M}.csv
+    Amount,          // Results-Amount{G,M}.csv
+    MassByArea,      // Results-AmountPerArea{G,M}.csv
+    EmisFlux,        // Results-EmisFlux{G,M}.csv
+    FluxAdvect,      // Results-FluxAdv{G,M}.csv
+    FluxReact,       // Results-FluxReact{G,M}.csv
+    FluxIntermedia,  // Results-FluxInter{G,M}.csv
+};
+
+// Unit basis of a result series; also the last letter (G or M) of its file.
+enum class QuantityUnit { Gram, Mole };
+
+// Which amount the Amount table shows; also the field's place within the
+// compartment's three fields (sorbed, pure, total).
+enum class AmountPart { Sorbed = 0, Pure = 1, Total = 2 };
+
+// The file name of a table's series in the given unit (the fugacity file has
+// one unit only and ignores it).
+std::string SeriesFileName(SeriesTable table, QuantityUnit unit);
+
+struct SeriesRequest {
+    SeriesTable table = SeriesTable::Fugacity;
+    QuantityUnit unit = QuantityUnit::Gram;
+    AmountPart part = AmountPart::Total;  // Amount table only
+    int room = 0;         // ResultRoomIdx, 0-based
+    int roomCount = 1;    // RoomCount
+    int printCount = 0;   // PrintCount: data lines to read at most
+    int rowsAsked = 5;    // ResultRowCount: data rows of the grid
+};
+
+// Rows the grid shows at once when its rows do not all fit.
+inline constexpr int SeriesVisibleRows = 18;
+
+// Rebuilds `grid` from the request's file in `tempDir`.
+void LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request,
+                     const std::filesystem::path& tempDir);
+
+}  // namespace dwello
