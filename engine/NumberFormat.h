@@ -1,0 +1,36 @@
+// The one number format of the comma-separated result files.
+//
+// A number is written as: one blank when the value is not negative, else the
+// minus sign; the value in its general decimal form with "." as the decimal
+// point and at most 7 significant digits for a single-precision value or 15
+// for a double-precision value, trailing zeros dropped, in scientific notation
+// ("E", the exponent's sign and at least two digits) when the decimal exponent
+// is below -4 or reaches the number of digits; then one trailing blank.
+//
+//    0.0       -> " 0 "          1.5        -> " 1.5 "
+//   -2.25      -> "-2.25 "       1e-9       -> " 1E-09 "
+//    0.01f     -> " 0.01 "       12345678.f -> " 1.234568E+07 "
+//
+// The float and double overloads choose the precision; there is deliberately
+// no overload for integers (convert explicitly). The text never depends on
+// the process locale. A value that is not finite is written as "inf" or "nan"
+// between the sign and the blank; the time loop never lets one reach a file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace dwello {
+
+// Room enough for any number the formatter writes, blanks and sign included.
+inline constexpr std::size_t MaxFormattedNumber = 32;
+
+// Writes the number at dest (which must have MaxFormattedNumber bytes free)
+// and returns the end of what was written. No terminating zero is written.
+char* FormatNumber(char* dest, float value);
+char* FormatNumber(char* dest, double value);
+
+std::string FormatNumber(float value);
+std::string FormatNumber(double value);
+
+}  // namespace dwello

@@ -1,0 +1,379 @@
+#include "engine/StepCalcs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dwello {
+
+namespace {
+
+using namespace Compartment;
+
+constexpr double NanogramsPerGram = 1e9;
+constexpr float MinutesPerHour = 60;
+constexpr float Percent = 100;
+constexpr double LitresPerCubicMetre = 1000;
+
+// The step length as the integration uses it: the single-precision step
+// widened to double without rounding.
+double StepLength(const SimState& s)
+{
+    return static_cast<double>(s.TimeStep);
+}
+
+// The part of the step from t to t + h that lies inside the window a..b.
+double TimeInside(double a, double b, double t, double h)
+{
+    return std::max(0.0, std::min(b, t + h) - std::max(a, t));
+}
+
+// Reported fugacity and the amounts in moles of one cell from its integrated
+// fugacity: the part above the vapour pressure counts as pure chemical.
+void SplitAmounts(SimState& s, int c, int r)
+{
+    const double vz = s.CompVolume[c][r] * s.BulkZ[c][r];
+    const double f = s.Fugacity[c][r];
+    if (s.ChemKawOpt == KawOption::SolubilityVapourPressure && f > s.ChemVapPress) {
+        s.UncappedAmount_mol[c][r] = vz * f;
+        s.ReportedFugacity[c][r] = s.ChemVapPress;
+        s.SorbedAmount_mol[c][r] = vz * s.ReportedFugacity[c][r];
+        s.PureAmount_mol[c][r] = s.UncappedAmount_mol[c][r] - s.SorbedAmount_mol[c][r];
+    } else {
+        s.ReportedFugacity[c][r] = f;
+        s.SorbedAmount_mol[c][r] = vz * f;
+        s.PureAmount_mol[c][r] = 0;
+    }
+    s.TotalAmount_mol[c][r] = s.PureAmount_mol[c][r] + s.SorbedAmount_mol[c][r];
+}
+
+// Recomputes the air circulator's fugacity: the value at which what the rooms
+// send into it equals what it returns to them.
+void BalanceAirCirculator(SimState& s)
+{
+    s.ACInflowSum = 0;
+    s.ACOutflowDSum = 0;
+    for (int r = 0; r < s.RoomCount; ++r) {
+        s.ACInflowSum += s.DProcess[Air][AirCirculator][r] * s.Fugacity[Air][r];
+        s.ACOutflowDSum += s.DProcess[AirCirculator][Air][r];
+    }
+    s.ACFugacity = s.ACOutflowDSum != 0 ? s.ACInflowSum / s.ACOutflowDSum : 0.0;
+}
+
+void AirCirculatorAndWaterConc(SimState& s)
+{
+    const double M = s.ChemMolarMass;
+    s.ACConc_mol = s.ACFugacity * s.BulkZ[Air][0];
+    s.WaterConc_mol = static_cast<float>(s.WaterFugacity * s.WaterZ);
+    s.ACConc_g = s.ACConc_mol * M;
+    s.WaterConc_g = static_cast<float>(s.WaterConc_mol * M);
+}
+
+// Beyond any physical value, yet far enough from the end of the double range
+// that every value stays finite when the diagram file scales it by 1e9.
+constexpr double LargestResult = 1e280;
+
+// False also for infinity and NaN.
+bool InRange(double x)
+{
+    return std::fabs(x) <= LargestResult;
+}
+
+bool AllInRange(const CompartmentRoomArray& a, int rooms)
+{
+    for (int c = Air; c <= Wallboard; ++c)
+        for (int r = 0; r < rooms; ++r)
+            if (!InRange(a[c][r]))
+                return false;
+    return true;
+}
+
+}  // namespace
+
+// ---- Time zero ----
+
+void CalcInitialState(SimState& s)
+{
+    const double M = s.ChemMolarMass;
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (int c = Air; c <= Wallboard; ++c) {
+            s.Fugacity[c][r] = 0;
+            s.SorbedAmount_mol[c][r] = s.PureAmount_mol[c][r] = s.TotalAmount_mol[c][r] = 0;
+            s.SorbedAmount_g[c][r] = s.PureAmount_g[c][r] = s.TotalAmount_g[c][r] = 0;
+        }
+    }
+    s.ACFugacity = 0;
+    s.WaterFugacity = 0;
+    s.ACInflowSum = 0;
+    s.ACOutflowDSum = 0;
+
+    s.OutdoorConc_mol = 1e-9 * s.OutdoorConc / M;
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (int c = Air; c <= Wallboard; ++c) {
+            s.Conc_mol[c][r] = 1e-9 * s.InitConc[c][r] / M;
+            s.Fugacity[c][r] = s.Conc_mol[c][r] / s.BulkZ[c][r];
+            SplitAmounts(s, c, r);
+        }
+    }
+    s.OutdoorFugacity = s.OutdoorConc_mol / s.PhaseZ[Air][Phase::Gas];
+    BalanceAirCirculator(s);
+
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (int c = Air; c <= Wallboard; ++c) {
+            s.SorbedAmount_g[c][r] = s.SorbedAmount_mol[c][r] * M;
+            s.PureAmount_g[c][r] = s.PureAmount_mol[c][r] * M;
+            s.TotalAmount_g[c][r] = s.SorbedAmount_g[c][r] + s.PureAmount_g[c][r];
+            s.InitialMass[c][r] = s.PureAmount_g[c][r] + s.SorbedAmount_g[c][r];
+            s.Conc_g[c][r] = M * s.Conc_mol[c][r];
+            if (c >= SoftSurfaces) {
+                s.AmountPerArea_mol[c][r] = s.Conc_mol[c][r] * s.QLLThick[c][r];
+                s.AmountPerArea_g[c][r] = s.QLLThick[c][r] * s.Conc_g[c][r];
+            }
+        }
+    }
+
+    s.HouseInitialMass = s.HouseMassEmitted = s.HouseMassAdvectedIn = 0;
+    s.HouseMassAdvectedOut = s.HouseMassInSystem = s.HouseMassDegraded = 0;
+    for (int r = 0; r < s.RoomCount; ++r) {
+        s.RoomInitialMass[r] = s.RoomMassAdvectedIn[r] = s.RoomMassAdvectedOut[r] = 0;
+        s.RoomMassDegraded[r] = s.RoomMassInSystem[r] = 0;
+        for (int c = Air; c <= Wallboard; ++c)
+            s.MassDegraded[c][r] = 0;
+    }
+
+    AirCirculatorAndWaterConc(s);
+}
+
+void ClearFluxes(SimState& s)
+{
+    static constexpr int Cells[][2] = {
+        {Air, AirCirculator}, {AirCirculator, Air}, {Air, Outdoor}, {Outdoor, Air},
+        {Air, SoftSurfaces},  {SoftSurfaces, Air},  {Air, HardSurfaces},
+        {HardSurfaces, Air},  {Air, Wallboard},     {Wallboard, Air},
+    };
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (const auto& cell : Cells)
+            s.Flux_mol[cell[0]][cell[1]][r] = s.Flux_g[cell[0]][cell[1]][r] = 0;
+        for (int c = Air; c <= Wallboard; ++c)
+            s.ReactLoss_mol[c][r] = s.ReactLoss_g[c][r] = 0;
+    }
+}
+
+// ---- Emission schedule ----
+
+void CalcEmissions(SimState& s)
+{
+    const double h = StepLength(s);
+    const double t = std::round(static_cast<double>(s.CurrentTime) * 1e5) / 1e5;
+
+    s.WaterUseEnd = s.WaterUseStart + s.WaterUseDuration / MinutesPerHour;
+    s.WaterUseFlow = s.WaterUseDuration != 0 ? s.WaterUseVolume / (s.WaterUseDuration / MinutesPerHour) : 0.0f;
+    s.WaterUseConc_mol = static_cast<float>(s.WaterUseConc / s.ChemMolarMass);
+    s.WaterUseEmisRate = static_cast<double>(s.WaterUseTransferEff / Percent)
+                         * (s.ChemMolarMass * static_cast<double>(s.WaterUseConc_mol))
+                         * static_cast<double>(s.WaterUseFlow) / LitresPerCubicMetre;
+
+    const double waterInside = TimeInside(s.WaterUseStart, s.WaterUseEnd, t, h);
+    if (s.HasBathroom && s.HasWaterUse && waterInside > 0) {
+        s.StepWaterEmis_g = s.WaterUseEmisRate * waterInside;
+        s.StepWaterEmisRate = s.StepWaterEmis_g / h;
+        s.WaterFugacity = static_cast<float>(s.WaterUseConc_mol / s.WaterZ);
+    } else {
+        s.StepWaterEmis_g = 0;
+        s.StepWaterEmisRate = 0;
+        s.WaterFugacity = 0;
+    }
+
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (int c = Air; c <= Wallboard; ++c) {
+            const double type = s.EmisType[c][r];
+            if (type == EmissionType::Constant) {
+                s.EmisStart[c][r] = 0;
+                s.EmisEnd[c][r] = static_cast<double>(s.TotalTime + s.TimeStep);
+            }
+            if (type == EmissionType::Constant || type == EmissionType::Pulse) {
+                s.StepEmis_g[c][r] = s.EmisRate[c][r] * TimeInside(s.EmisStart[c][r], s.EmisEnd[c][r], t, h);
+                s.StepEmisRate[c][r] = s.StepEmis_g[c][r] / h;
+            } else {
+                // No emission, and also a cell that was never given a type.
+                s.StepEmis_g[c][r] = 0;
+                s.StepEmisRate[c][r] = 0;
+            }
+        }
+    }
+}
+
+void AccumulateEmissions(SimState& s)
+{
+    for (int r = 0; r < s.RoomCount; ++r)
+        for (int c = Air; c <= Wallboard; ++c)
+            s.RoomMassEmitted[r] += s.StepEmis_g[c][r];
+    s.RoomMassEmitted[0] += s.StepWaterEmis_g;
+}
+
+// ---- Runge-Kutta step ----
+
+double DerivAir(const SimState& s, int r, double fA, double fS, double fH, double fW)
+{
+    const double water = r == 0 ? s.StepWaterEmisRate : 0.0;
+    return ((s.StepEmisRate[Air][r] + water) / s.ChemMolarMass
+            + s.DIntermedia[SoftSurfaces][Air][r] * fS + s.DIntermedia[HardSurfaces][Air][r] * fH
+            + s.DIntermedia[Wallboard][Air][r] * fW + s.DProcess[Outdoor][Air][r] * s.OutdoorFugacity
+            + s.DProcess[AirCirculator][Air][r] * s.ACFugacity - s.DTotal[Air][r] * fA)
+           / (s.BulkZ[Air][r] * s.CompVolume[Air][r]);
+}
+
+double DerivSurface(const SimState& s, int j, int r, double fA, double fj)
+{
+    return (s.DIntermedia[Air][j][r] * fA + s.StepEmisRate[j][r] / s.ChemMolarMass - s.DTotal[j][r] * fj)
+           / (s.BulkZ[j][r] * s.CompVolume[j][r]);
+}
+
+void RungeKuttaStep(SimState& s)
+{
+    const double h = StepLength(s);
+    for (int r = 0; r < s.RoomCount; ++r) {
+        // Index 0..3 = air, soft surfaces, hard surfaces, wallboard.
+        double f[4];
+        for (int i = 0; i < 4; ++i)
+            f[i] = s.Fugacity[Air + i][r];
+
+        auto stage = [&](const double* trial, double* k) {
+            k[0] = h * DerivAir(s, r, trial[0], trial[1], trial[2], trial[3]);
+            for (int i = 1; i < 4; ++i)
+                k[i] = h * DerivSurface(s, Air + i, r, trial[0], trial[i]);
+        };
+        double k1[4], k2[4], k3[4], k4[4], trial[4];
+        stage(f, k1);
+        for (int i = 0; i < 4; ++i)
+            trial[i] = f[i] + k1[i] / 2;
+        stage(trial, k2);
+        for (int i = 0; i < 4; ++i)
+            trial[i] = f[i] + k2[i] / 2;
+        stage(trial, k3);
+        for (int i = 0; i < 4; ++i)
+            trial[i] = f[i] + k3[i];
+        stage(trial, k4);
+
+        for (int i = 0; i < 4; ++i)
+            s.Fugacity[Air + i][r] = f[i] + (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]) / 6;
+    }
+    for (int r = 0; r < s.RoomCount; ++r)
+        for (int c = Air; c <= Wallboard; ++c)
+            SplitAmounts(s, c, r);
+}
+
+// ---- After each step ----
+
+void CalcAmounts(SimState& s)
+{
+    const double M = s.ChemMolarMass;
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (int c = Air; c <= Wallboard; ++c) {
+            s.SorbedAmount_g[c][r] = s.SorbedAmount_mol[c][r] * M;
+            s.PureAmount_g[c][r] = s.PureAmount_mol[c][r] * M;
+            s.Conc_mol[c][r] = s.SorbedAmount_mol[c][r] / s.CompVolume[c][r];
+            s.Conc_g[c][r] = M * s.Conc_mol[c][r];
+            s.TotalAmount_g[c][r] = s.PureAmount_g[c][r] + s.SorbedAmount_g[c][r];
+            s.TotalAmount_mol[c][r] = s.PureAmount_mol[c][r] + s.SorbedAmount_mol[c][r];
+            if (c >= SoftSurfaces) {
+                s.AmountPerArea_mol[c][r] = s.QLLThick[c][r] * s.Conc_mol[c][r];
+                s.AmountPerArea_g[c][r] = s.QLLThick[c][r] * s.Conc_g[c][r];
+            }
+        }
+    }
+    BalanceAirCirculator(s);
+    AirCirculatorAndWaterConc(s);
+}
+
+void CalcFluxes(SimState& s)
+{
+    const double M = s.ChemMolarMass;
+    for (int r = 0; r < s.RoomCount; ++r) {
+        const double fA = s.Fugacity[Air][r];
+        s.Flux_mol[Air][AirCirculator][r] = s.DProcess[Air][AirCirculator][r] * fA;
+        s.Flux_mol[AirCirculator][Air][r] = s.ACFugacity * s.DProcess[AirCirculator][Air][r];
+        s.Flux_mol[Air][Outdoor][r] = s.DProcess[Air][Outdoor][r] * fA;
+        s.Flux_mol[Outdoor][Air][r] = s.OutdoorFugacity * s.DProcess[Outdoor][Air][r];
+        for (int j = SoftSurfaces; j <= Wallboard; ++j) {
+            s.Flux_mol[Air][j][r] = s.DIntermedia[Air][j][r] * fA;
+            s.Flux_mol[j][Air][r] = s.DIntermedia[j][Air][r] * s.Fugacity[j][r];
+        }
+        s.ReactLoss_mol[Air][r] = (s.DReact[Aerosol][r] + s.DReact[Air][r]) * fA;
+        for (int c = SoftSurfaces; c <= Wallboard; ++c)
+            s.ReactLoss_mol[c][r] = s.DReact[c][r] * s.Fugacity[c][r];
+
+        for (int other : {AirCirculator, Outdoor, SoftSurfaces, HardSurfaces, Wallboard}) {
+            s.Flux_g[Air][other][r] = s.Flux_mol[Air][other][r] * M;
+            s.Flux_g[other][Air][r] = s.Flux_mol[other][Air][r] * M;
+        }
+        for (int c = Air; c <= Wallboard; ++c)
+            s.ReactLoss_g[c][r] = s.ReactLoss_mol[c][r] * M;
+    }
+}
+
+void AccumulateFluxes(SimState& s)
+{
+    const double h = StepLength(s);
+    for (int r = 0; r < s.RoomCount; ++r)
+        s.RoomMassAdvectedIn[r] += h * s.Flux_g[Outdoor][Air][r];
+    for (int r = 0; r < s.RoomCount; ++r)
+        for (int c = Air; c <= Wallboard; ++c)
+            s.MassDegraded[c][r] += h * s.ReactLoss_g[c][r];
+    for (int r = 0; r < s.RoomCount; ++r)
+        s.RoomMassAdvectedOut[r] += h * s.Flux_g[Air][Outdoor][r];
+}
+
+void CalcMassBal(SimState& s)
+{
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (int c = Air; c <= Wallboard; ++c)
+            s.RoomInitialMass[r] += s.InitialMass[c][r];
+        s.HouseInitialMass += s.RoomInitialMass[r];
+    }
+    s.HouseMassAdvectedIn = s.HouseMassEmitted = s.HouseMassAdvectedOut = 0;
+    for (int r = 0; r < s.RoomCount; ++r) {
+        s.HouseMassAdvectedIn += s.RoomMassAdvectedIn[r];
+        s.HouseMassEmitted += s.RoomMassEmitted[r];
+        s.HouseMassAdvectedOut += s.RoomMassAdvectedOut[r];
+    }
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (int c = Air; c <= Wallboard; ++c)
+            s.RoomMassInSystem[r] += s.SorbedAmount_g[c][r] + s.PureAmount_g[c][r];
+        s.HouseMassInSystem += s.RoomMassInSystem[r];
+    }
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (int c = Air; c <= Wallboard; ++c)
+            s.RoomMassDegraded[r] += s.MassDegraded[c][r];
+        s.HouseMassDegraded += s.RoomMassDegraded[r];
+    }
+    s.TotalInputs = s.HouseMassEmitted + s.HouseInitialMass + s.HouseMassAdvectedIn;
+    s.TotalOutputs = s.HouseMassDegraded + s.HouseMassAdvectedOut + s.HouseMassInSystem;
+}
+
+bool StateIsFinite(const SimState& s)
+{
+    const int n = s.RoomCount;
+    for (const CompartmentRoomArray* table :
+         {&s.Fugacity, &s.ReportedFugacity, &s.SorbedAmount_mol, &s.PureAmount_mol, &s.TotalAmount_mol,
+          &s.SorbedAmount_g, &s.PureAmount_g, &s.TotalAmount_g, &s.Conc_mol, &s.Conc_g, &s.AmountPerArea_mol,
+          &s.AmountPerArea_g, &s.ReactLoss_mol, &s.ReactLoss_g, &s.MassDegraded, &s.StepEmisRate}) {
+        if (!AllInRange(*table, n))
+            return false;
+    }
+    for (int r = 0; r < n; ++r) {
+        for (int from = Air; from <= Outdoor; ++from)
+            if (!InRange(s.Flux_mol[from][Air][r]) || !InRange(s.Flux_mol[Air][from][r])
+                || !InRange(s.Flux_g[from][Air][r]) || !InRange(s.Flux_g[Air][from][r]))
+                return false;
+        if (!InRange(s.RoomMassAdvectedIn[r]) || !InRange(s.RoomMassAdvectedOut[r]) || !InRange(s.RoomMassEmitted[r]))
+            return false;
+    }
+    for (double x : {s.ACFugacity, s.ACConc_mol, s.ACConc_g, s.OutdoorFugacity, s.OutdoorConc,
+                     static_cast<double>(s.WaterFugacity), static_cast<double>(s.WaterConc_mol),
+                     static_cast<double>(s.WaterConc_g), s.StepWaterEmisRate})
+        if (!InRange(x))
+            return false;
+    return true;
+}
+
+}  // namespace dwello

@@ -1,0 +1,83 @@
+// The per-step computations of a run: the state at time zero, the emission
+// schedule of each step, the Runge-Kutta step with its derivative functions,
+// amounts, concentrations, fluxes, running sums and the mass balance.
+//
+// Each routine reads and writes the shared state; RunSimulation (TimeLoop.h)
+// calls them in a fixed order. Every loop runs over the rooms in use,
+// 0 to RoomCount - 1, and the integrated compartments 1 to 4 (air, soft
+// surfaces, hard surfaces, wallboard). Nothing here allocates.
+#pragma once
+
+#include "engine/SimState.h"
+
+namespace dwello {
+
+// ---- Time zero ----
+
+// Fugacities, amounts, concentrations, the outdoor and air-circulator values
+// of time zero from the initial concentrations; the running sums and the room
+// and house balance values set to 0 (RoomMassEmitted is the time loop's).
+void CalcInitialState(SimState& s);
+
+// The ten exchange fluxes and the reaction losses of every room in use set
+// to 0, so that the records of time zero show none.
+void ClearFluxes(SimState& s);
+
+// ---- Emission schedule ----
+
+// The emissions of the step that starts at CurrentTime (rounded to five
+// decimals): StepEmis_g and StepEmisRate of every source, the release from
+// bath or shower water into room index 0's air (StepWaterEmis_g,
+// StepWaterEmisRate, WaterFugacity) and the water-use values. A constant
+// source gets EmisStart 0 and EmisEnd TotalTime + TimeStep written back. A
+// source whose EmisType is neither Constant nor Pulse emits nothing.
+//
+// The emitted mass is not added to RoomMassEmitted here: the step scheduled
+// at the last pass is never integrated, so AccumulateEmissions counts a
+// step's mass only after RungeKuttaStep has integrated it.
+void CalcEmissions(SimState& s);
+
+// RoomMassEmitted += the mass that the schedule of the step just integrated
+// released, sources and water alike.
+void AccumulateEmissions(SimState& s);
+
+// ---- Runge-Kutta step ----
+
+// Rate of change of the air fugacity of room r (Pa/h) at the trial
+// fugacities of its air, soft surfaces, hard surfaces and wallboard. Only
+// room index 0's air receives the release from the water.
+double DerivAir(const SimState& s, int r, double fA, double fS, double fH, double fW);
+
+// Rate of change of the fugacity of surface j (2, 3 or 4) of room r (Pa/h)
+// at the trial fugacity of the room's air and its own.
+double DerivSurface(const SimState& s, int j, int r, double fA, double fj);
+
+// Advances the fugacities of every room in use by one TimeStep with the
+// classic fourth-order rule (emissions and ACFugacity held at their values
+// for the step), then sets ReportedFugacity and the amounts in moles, capped
+// at ChemVapPress under KawOption 3. Fugacity itself is never capped.
+void RungeKuttaStep(SimState& s);
+
+// ---- After each step ----
+
+// Amounts in grams, concentrations, amounts per area, the air circulator's
+// fugacity and concentrations, and the water concentrations.
+void CalcAmounts(SimState& s);
+
+// Exchange fluxes and reaction losses of every room, mol/h and g/h.
+void CalcFluxes(SimState& s);
+
+// Running sums of mass advected in, degraded and advected out: the fluxes at
+// the end of the step times the step.
+void AccumulateFluxes(SimState& s);
+
+// The room and house mass balance, once, at the end of a complete run.
+void CalcMassBal(SimState& s);
+
+// True when every state value, amount, concentration, flux and running sum of
+// the rooms in use is a finite number, and no larger than 1e280 in magnitude
+// (so that it stays finite as the files scale it); false once a run has blown
+// up.
+bool StateIsFinite(const SimState& s);
+
+}  // namespace dwello
