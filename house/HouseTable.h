@@ -1,0 +1,103 @@
+// The house table "House Properties" of the program's database: its record
+// and the operations that read and change it.
+//
+// Typical use by the house dialogs:
+//   HouseTable table(databasePath);
+//   auto names = table.loadNames();               // the name list, table order
+//   auto found = table.search(cboHouseName text); // first match ignoring case
+//   if (found.ok() && found.value) {
+//       auto stored = table.read(*found.value);   // fill or compare the dialog
+//       table.change(*found.value, record);       // or table.remove(...)
+//   } else if (found.ok()) {
+//       table.add(record);
+//   }
+// Every call reports its failure in its DbStatus (a missing file as
+// DbFault::MissingFile); nothing is written when a call fails.
+#pragma once
+
+#include "engine/SimState.h"
+#include "shell/Database.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace dwello {
+
+// The 14 fields of one room block; block n (1 to 4) is stored in the fields
+// named "R<n>_" followed by the member's name, as R1_Area, R2_SS_QLL_Thick.
+struct HouseRoom {
+    double Area = 0;          // floor area, m2
+    double Height = 0;        // ceiling height, m
+    double SS_QLL_Area = 0;   // surface film (QLL) areas, m2
+    double HS_QLL_Area = 0;
+    double WB_QLL_Area = 0;
+    double SS_QLL_Thick = 0;  // film thicknesses, m; NegligibleValue when negligible
+    double HS_QLL_Thick = 0;
+    double WB_QLL_Thick = 0;
+    double SS_Dust_Area = 0;  // dust areas, m2
+    double HS_Dust_Area = 0;
+    double SS_Dust_Load = 0;  // dust loadings, g/m2; NegligibleValue when negligible
+    double HS_Dust_Load = 0;
+    double Ex_AirToAC = 0;    // air exchange with the air circulator, 1/h
+    double Ex_OutToAir = 0;   // air exchange with outdoor air, 1/h
+};
+
+inline constexpr int BathroomNo = 0;
+inline constexpr int BathroomYes = 1;
+
+// One stored house. Numbers are the doubles that the dialog's entries denote;
+// they are stored and read back bit for bit.
+struct HouseRecord {
+    QString HouseName;        // as entered, letter case and blanks included
+    int NumRooms = 1;         // 1 to 4
+    // BathroomYes when room 1 is a bathroom, BathroomNo when not; empty
+    // leaves the field unwritten. Always present in a record read back.
+    std::optional<int> Bathroom;
+    // Rooms[r] is the block of room r + 1. Written are the blocks of rooms 1
+    // to NumRooms (room 4 only for exactly 4); a record read back holds all
+    // four, those beyond NumRooms as last stored (0 when never).
+    std::array<HouseRoom, RoomSlots> Rooms{};
+    double MTC_Air = 0;       // mass transfer coefficients, m/h
+    double MTC_SS = 0;
+    double MTC_HS = 0;
+    double MTC_WB = 0;
+    double Dens_Aero = 0;     // densities, kg/m3
+    double Dens_SS = 0;
+    double Dens_HS = 0;
+    double Dens_WB = 0;
+    double TempRoom = 0;      // degrees C
+    double VolFractDust = 0;  // m3/m3
+};
+
+// The stored Bathroom value for the confirmation dialog's caption: BathroomNo
+// for exactly "No", BathroomYes for exactly "Yes", empty (not written) for
+// any other caption.
+std::optional<int> bathroomFromCaption(const QString& caption);
+
+// The stored name of a room block field, such as "R2_Area" for room index 1.
+QString roomFieldName(int roomIndex, const char* field);
+
+inline constexpr char HouseTableName[] = "House Properties";
+
+// The house table of the database file at `databasePath`. Each call opens the
+// file anew and reads or writes the table as it is at that moment:
+// - loadEntries(), loadNames(), search(), searchExact(), remove(): db::NamedTable;
+// - read(row): the stored record, all four room blocks included;
+// - add(record), addUnderNewName(record, name): a new record holding the
+//   name, NumRooms, Bathroom (when set), the room blocks in use and the ten
+//   shared fields; the other blocks keep the table's default 0;
+// - change(row, record): the same fields written over the record `row`, the
+//   name's letter case included; the room blocks beyond NumRooms, and
+//   Bathroom when unset, keep what they held.
+class HouseTable : public db::RecordTable<HouseRecord> {
+public:
+    explicit HouseTable(QString databasePath);
+
+protected:
+    QList<FieldValue> writtenFields(const HouseRecord& record) const override;
+    DbStatus fromStored(const QSqlRecord& stored, HouseRecord& record) const override;
+};
+
+}  // namespace dwello

@@ -1,0 +1,399 @@
+#include "shell/Database.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUrl>
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+
+namespace dwello {
+
+DbStatus DbStatus::failure(DbFault fault, QString message)
+{
+    return DbStatus{fault, std::move(message)};
+}
+
+namespace db {
+namespace {
+
+// The engine's own words for what went wrong, without Qt's additions when
+// the engine gave any.
+QString reasonOf(const QSqlError& error)
+{
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+DbStatus failed(const QString& what, const QSqlError& error)
+{
+    return DbStatus::failure(DbFault::Failed, QStringLiteral("%1: %2").arg(what, reasonOf(error)));
+}
+
+// Table and field names come from the program, never from the user; they are
+// quoted all the same, since several of them hold a blank.
+QString quoted(const QString& identifier)
+{
+    QString inner = identifier;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+DbStatus runPrepared(QSqlQuery& query, const QString& sql, const QVariantList& values,
+                     const QString& what)
+{
+    if (!query.prepare(sql))
+        return failed(what, query.lastError());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return failed(what, query.lastError());
+    return {};
+}
+
+DbStatus recordGone(const QString& table)
+{
+    return DbStatus::failure(
+        DbFault::RecordGone,
+        QStringLiteral("The record is no longer stored in the table \"%1\".").arg(table));
+}
+
+}  // namespace
+
+Connection::Connection(const QString& path)
+{
+    static std::atomic<quint64> serial{0};
+    connectionName_ = QStringLiteral("dwello-database-%1").arg(++serial);
+
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        status_ = DbStatus::failure(
+            DbFault::MissingFile,
+            QStringLiteral("The database file \"%1\" was not found.")
+                .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
+        return;
+    }
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    if (!db_.isValid()) {
+        status_ = failed(QStringLiteral("The SQLite database driver is not available"),
+                         db_.lastError());
+        return;
+    }
+    // Opened read-write without the right to create: should the file vanish
+    // between the check above and here, the open fails instead of leaving an
+    // empty database in its place.
+    QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    url.setQuery(QStringLiteral("mode=rw"));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    db_.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    if (!db_.open()) {
+        status_ = failed(QStringLiteral("The database file \"%1\" could not be opened")
+                             .arg(QDir::toNativeSeparators(file.absoluteFilePath())),
+                         db_.lastError());
+    }
+}
+
+Connection::~Connection()
+{
+    const bool added = db_.isValid();
+    if (added)
+        db_.close();
+    db_ = QSqlDatabase();
+    if (added)
+        QSqlDatabase::removeDatabase(connectionName_);
+}
+
+DbStatus Connection::inTransaction(const std::function<DbStatus()>& work)
+{
+    if (!status_.ok())
+        return status_;
+    if (!db_.transaction())
+        return failed(QStringLiteral("The database could not begin a change"), db_.lastError());
+    DbStatus result = work();
+    if (!result.ok()) {
+        db_.rollback();
+        return result;
+    }
+    if (!db_.commit()) {
+        result = failed(QStringLiteral("The change could not be stored"), db_.lastError());
+        db_.rollback();
+    }
+    return result;
+}
+
+namespace {
+
+// Runs a query on a connection of its own and hands its rows, one after the
+// other, to `takeRow` until that returns false.
+DbStatus select(const QString& path, const QString& sql, const QVariantList& values,
+                const QString& what, const std::function<bool(const QSqlQuery&)>& takeRow)
+{
+    Connection connection(path);
+    if (!connection.status().ok())
+        return connection.status();
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(true);
+    DbStatus status = runPrepared(query, sql, values, what);
+    while (status.ok() && query.next()) {
+        if (!takeRow(query))
+            return status;
+    }
+    if (status.ok() && query.lastError().isValid())
+        status = failed(what, query.lastError());
+    return status;
+}
+
+}  // namespace
+
+DbResult<QList<TableEntry>> loadEntries(const QString& path, const QString& table,
+                                        const QString& nameField)
+{
+    DbResult<QList<TableEntry>> result;
+    result.status = select(
+        path,
+        QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(quoted(nameField), quoted(table)),
+        {}, QStringLiteral("The table \"%1\" could not be read").arg(table),
+        [&](const QSqlQuery& query) {
+            const QVariant name = query.value(1);
+            if (!name.isNull())  // a record without a name cannot be chosen from the list
+                result.value.append(TableEntry{query.value(0).toLongLong(), name.toString()});
+            return true;
+        });
+    return result;
+}
+
+std::optional<RowId> findName(const QList<TableEntry>& entries, const QString& name)
+{
+    const QString wanted = name.toLower();
+    for (const TableEntry& entry : entries) {
+        if (entry.name.toLower() == wanted)
+            return entry.row;
+    }
+    return std::nullopt;
+}
+
+std::optional<RowId> findExactName(const QList<TableEntry>& entries, const QString& name)
+{
+    for (const TableEntry& entry : entries) {
+        if (entry.name == name)
+            return entry.row;
+    }
+    return std::nullopt;
+}
+
+DbResult<QSqlRecord> readRow(const QString& path, const QString& table, RowId row)
+{
+    DbResult<QSqlRecord> result;
+    bool found = false;
+    result.status = select(path, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(table)),
+                           {row}, QStringLiteral("The table \"%1\" could not be read").arg(table),
+                           [&](const QSqlQuery& query) {
+                               result.value = query.record();
+                               found = true;
+                               return false;
+                           });
+    if (result.ok() && !found)
+        result.status = recordGone(table);
+    return result;
+}
+
+DbResult<RowId> insertRow(const QString& path, const QString& table,
+                          const QList<FieldValue>& fields)
+{
+    DbResult<RowId> result;
+    Connection connection(path);
+    result.status = connection.inTransaction([&]() -> DbStatus {
+        QStringList names;
+        QStringList marks;
+        QVariantList values;
+        for (const FieldValue& field : fields) {
+            names.append(quoted(field.field));
+            marks.append(QStringLiteral("?"));
+            values.append(field.value);
+        }
+        const QString sql = fields.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoted(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        QSqlQuery query(connection.database());
+        DbStatus status = runPrepared(
+            query, sql, values,
+            QStringLiteral("The record could not be added to the table \"%1\"").arg(table));
+        if (status.ok())
+            result.value = query.lastInsertId().toLongLong();
+        return status;
+    });
+    return result;
+}
+
+DbStatus updateRow(const QString& path, const QString& table, RowId row,
+                   const QList<FieldValue>& fields)
+{
+    Connection connection(path);
+    return connection.inTransaction([&]() -> DbStatus {
+        QStringList assignments;
+        QVariantList values;
+        for (const FieldValue& field : fields) {
+            assignments.append(quoted(field.field) + QStringLiteral(" = ?"));
+            values.append(field.value);
+        }
+        values.append(row);
+        QSqlQuery query(connection.database());
+        const DbStatus status = runPrepared(
+            query,
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                .arg(quoted(table), assignments.join(QStringLiteral(", "))),
+            values, QStringLiteral("The record could not be changed in the table \"%1\"").arg(table));
+        if (status.ok() && query.numRowsAffected() != 1)
+            return recordGone(table);
+        return status;
+    });
+}
+
+DbStatus deleteRow(const QString& path, const QString& table, RowId row)
+{
+    Connection connection(path);
+    return connection.inTransaction([&]() -> DbStatus {
+        QSqlQuery query(connection.database());
+        const DbStatus status = runPrepared(
+            query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table)), {row},
+            QStringLiteral("The record could not be deleted from the table \"%1\"").arg(table));
+        if (status.ok() && query.numRowsAffected() != 1)
+            return recordGone(table);
+        return status;
+    });
+}
+
+namespace {
+
+// The stored value of `field`, or the failure that names what is wrong with it.
+DbStatus storedValue(const QSqlRecord& record, const QString& field, QVariant& out)
+{
+    const int index = record.indexOf(field);
+    if (index < 0) {
+        return DbStatus::failure(DbFault::Failed,
+                                 QStringLiteral("The stored record has no field \"%1\".").arg(field));
+    }
+    out = record.value(index);
+    if (out.isNull()) {
+        return DbStatus::failure(
+            DbFault::Failed, QStringLiteral("The field \"%1\" of the stored record holds no value.").arg(field));
+    }
+    return {};
+}
+
+DbStatus wrongKind(const QString& field, const char* kind)
+{
+    return DbStatus::failure(DbFault::Failed,
+                             QStringLiteral("The field \"%1\" of the stored record holds no %2.")
+                                 .arg(field, QLatin1String(kind)));
+}
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+DbStatus textField(const QSqlRecord& record, const QString& field, QString& out)
+{
+    QVariant value;
+    DbStatus status = storedValue(record, field, value);
+    if (!status.ok())
+        return status;
+    if (value.typeId() != QMetaType::QString)
+        return wrongKind(field, "text");
+    out = value.toString();
+    return {};
+}
+
+DbStatus numberField(const QSqlRecord& record, const QString& field, double& out)
+{
+    QVariant value;
+    DbStatus status = storedValue(record, field, value);
+    if (!status.ok())
+        return status;
+    if (!isNumber(value))
+        return wrongKind(field, "number");
+    out = value.toDouble();
+    return {};
+}
+
+DbStatus integerField(const QSqlRecord& record, const QString& field, int& out)
+{
+    double number = 0;
+    DbStatus status = numberField(record, field, number);
+    if (!status.ok())
+        return status;
+    if (number != std::trunc(number) || number < std::numeric_limits<int>::min()
+        || number > std::numeric_limits<int>::max())
+        return wrongKind(field, "whole number");
+    out = static_cast<int>(number);
+    return {};
+}
+
+NamedTable::NamedTable(QString databasePath, QString table, QString nameField)
+    : path_(std::move(databasePath)), table_(std::move(table)), nameField_(std::move(nameField))
+{
+}
+
+DbResult<QList<TableEntry>> NamedTable::loadEntries() const
+{
+    return db::loadEntries(path_, table_, nameField_);
+}
+
+DbResult<QStringList> NamedTable::loadNames() const
+{
+    const auto entries = loadEntries();
+    DbResult<QStringList> result{entries.status, {}};
+    for (const TableEntry& entry : entries.value)
+        result.value.append(entry.name);
+    return result;
+}
+
+DbResult<std::optional<RowId>> NamedTable::search(const QString& name) const
+{
+    const auto entries = loadEntries();
+    return {entries.status, entries.ok() ? findName(entries.value, name) : std::nullopt};
+}
+
+DbResult<std::optional<RowId>> NamedTable::searchExact(const QString& name) const
+{
+    const auto entries = loadEntries();
+    return {entries.status, entries.ok() ? findExactName(entries.value, name) : std::nullopt};
+}
+
+DbStatus NamedTable::remove(RowId row) const
+{
+    return deleteRow(path_, table_, row);
+}
+
+DbResult<QSqlRecord> NamedTable::readRow(RowId row) const
+{
+    return db::readRow(path_, table_, row);
+}
+
+DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields) const
+{
+    return db::insertRow(path_, table_, fields);
+}
+
+DbStatus NamedTable::updateRow(RowId row, const QList<FieldValue>& fields) const
+{
+    return db::updateRow(path_, table_, row, fields);
+}
+
+}  // namespace db
+}  // namespace dwello

@@ -1,0 +1,208 @@
+// Access to the program's SQLite database file (DataFile/dbDwello.sqlite).
+//
+// Every operation opens its own short-lived connection to a file that must
+// already exist (a missing file is reported, never created), works on the
+// table named by the caller and closes the file again, so nothing is cached
+// between operations. SQL text is built only from fixed table and field names
+// that the program itself supplies; every value goes in as a bound parameter.
+// Every write runs in one transaction: it is stored whole or not at all, and a
+// failure comes back to the caller as a DbStatus, never swallowed.
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace dwello {
+
+// Why a database operation did not succeed.
+enum class DbFault {
+    None,         // success
+    MissingFile,  // the database file does not exist
+    RecordGone,   // the row to read, change or delete is no longer stored
+    Failed,       // the file, the table or the write refused the operation
+};
+
+// Outcome of a database operation; `message` is worded for the user.
+struct DbStatus {
+    DbFault fault = DbFault::None;
+    QString message;
+
+    bool ok() const { return fault == DbFault::None; }
+    explicit operator bool() const { return ok(); }
+    static DbStatus failure(DbFault fault, QString message);
+};
+
+// A value together with the outcome of the operation that produced it.
+// `value` is meaningful only when status.ok().
+template <typename T>
+struct DbResult {
+    DbStatus status;
+    T value{};
+
+    bool ok() const { return status.ok(); }
+};
+
+// Identity of a stored record within its table (SQLite's rowid), as a name
+// search found it. Tables are read in ascending row order, which is the order
+// in which the records were added.
+using RowId = qint64;
+
+// One record of a table's name list.
+struct TableEntry {
+    RowId row = 0;
+    QString name;
+};
+
+// A field and the value to store in it; `value` must be a double, an int or
+// a QString.
+struct FieldValue {
+    QString field;
+    QVariant value;
+};
+
+namespace db {
+
+// One connection to an existing database file, open while the object lives.
+class Connection {
+public:
+    explicit Connection(const QString& path);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Whether the file could be opened; the reason when not.
+    const DbStatus& status() const { return status_; }
+    QSqlDatabase& database() { return db_; }
+
+    // Runs `work` inside one transaction: commits when it succeeds, rolls
+    // back and hands its failure on otherwise.
+    DbStatus inTransaction(const std::function<DbStatus()>& work);
+
+private:
+    QString connectionName_;
+    QSqlDatabase db_;
+    DbStatus status_;
+};
+
+// The name field of every record of `table`, in table order.
+DbResult<QList<TableEntry>> loadEntries(const QString& path, const QString& table,
+                                        const QString& nameField);
+
+// The first entry whose name equals `name` in lower case (Unicode), blanks
+// counting as they stand; empty when none does.
+std::optional<RowId> findName(const QList<TableEntry>& entries, const QString& name);
+
+// The first entry whose name equals `name` exactly, letter case included.
+std::optional<RowId> findExactName(const QList<TableEntry>& entries, const QString& name);
+
+// Every field of the record `row` of `table`.
+DbResult<QSqlRecord> readRow(const QString& path, const QString& table, RowId row);
+
+// Stores a new record with the given fields; the others keep the table's
+// defaults. Gives the new record's row.
+DbResult<RowId> insertRow(const QString& path, const QString& table,
+                          const QList<FieldValue>& fields);
+
+// Overwrites the given fields of the record `row`; the others keep their values.
+DbStatus updateRow(const QString& path, const QString& table, RowId row,
+                   const QList<FieldValue>& fields);
+
+// Removes the record `row`.
+DbStatus deleteRow(const QString& path, const QString& table, RowId row);
+
+// Reads a field of a record that readRow gave: its text, its number, or its
+// number as a whole number. A missing field, a field without a value or one
+// of the wrong kind is reported as a failure, naming the field.
+DbStatus textField(const QSqlRecord& record, const QString& field, QString& out);
+DbStatus numberField(const QSqlRecord& record, const QString& field, double& out);
+DbStatus integerField(const QSqlRecord& record, const QString& field, int& out);
+
+// The operations of a table whose records are chosen by a name field: the
+// name list, the searches and the deletion, which need nothing of the
+// record's other fields. The chemical and house tables build on it.
+class NamedTable {
+public:
+    NamedTable(QString databasePath, QString table, QString nameField);
+
+    const QString& databasePath() const { return path_; }
+    const QString& tableName() const { return table_; }
+
+    // Every stored name with its row, in table order.
+    DbResult<QList<TableEntry>> loadEntries() const;
+    // Every stored name, in table order.
+    DbResult<QStringList> loadNames() const;
+
+    // The row of the first record, in table order, whose name equals `name`
+    // without regard to letter case (blanks count); empty when none does.
+    DbResult<std::optional<RowId>> search(const QString& name) const;
+    // The same, comparing exactly, letter case included.
+    DbResult<std::optional<RowId>> searchExact(const QString& name) const;
+
+    // Removes the record `row`.
+    DbStatus remove(RowId row) const;
+
+protected:
+    DbResult<QSqlRecord> readRow(RowId row) const;
+    DbResult<RowId> insertRow(const QList<FieldValue>& fields) const;
+    DbStatus updateRow(RowId row, const QList<FieldValue>& fields) const;
+
+private:
+    QString path_;
+    QString table_;
+    QString nameField_;
+};
+
+// A named table whose records are exchanged as the struct `Record`. A
+// derived table supplies the two mappings: the fields that a write stores
+// (the name first) and the reading of a stored record into the struct.
+template <typename Record>
+class RecordTable : public NamedTable {
+public:
+    using NamedTable::NamedTable;
+    virtual ~RecordTable() = default;
+
+    // The stored record `row`.
+    DbResult<Record> read(RowId row) const
+    {
+        const auto stored = readRow(row);
+        DbResult<Record> result{stored.status, {}};
+        if (stored.ok())
+            result.status = fromStored(stored.value, result.value);
+        return result;
+    }
+
+    // Stores `record` as a new record and gives its row; the fields that the
+    // record's options leave out keep the table's defaults.
+    DbResult<RowId> add(const Record& record) const { return insertRow(writtenFields(record)); }
+
+    // The same under `newName` in place of the record's own name.
+    DbResult<RowId> addUnderNewName(const Record& record, const QString& newName) const
+    {
+        QList<FieldValue> fields = writtenFields(record);
+        fields.first().value = newName;
+        return insertRow(fields);
+    }
+
+    // Overwrites the record `row` with the same fields that add() writes, the
+    // name included (so its letter case becomes that of `record`); the fields
+    // that the record's options leave out keep what they held.
+    DbStatus change(RowId row, const Record& record) const
+    {
+        return updateRow(row, writtenFields(record));
+    }
+
+protected:
+    // The fields that a write stores, the name first.
+    virtual QList<FieldValue> writtenFields(const Record& record) const = 0;
+    // Reads every field of a stored record, stopping at the first that fails.
+    virtual DbStatus fromStored(const QSqlRecord& stored, Record& record) const = 0;
+};
+
+}  // namespace db
+}  // namespace dwello

@@ -1,0 +1,84 @@
+// Temporary database files for the tests of the chemical and house tables,
+// built from the program's own schema with the sqlite3 command-line tool,
+// which also serves to look at what a write really stored.
+#pragma once
+
+#include "shell/Database.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace dwello::testing {
+
+// Qt SQL loads its drivers through the application object.
+inline void EnsureCoreApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "dwello_db_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+}
+
+// Runs sqlite3 on `file`; the statements come on its standard input.
+// Gives the standard output; a failure fails the running test.
+inline QString RunSqlite(const QString& file, const QString& sql)
+{
+    QProcess process;
+    process.start(QStringLiteral(DWELLO_SQLITE3), {QStringLiteral("-bail"), file});
+    process.write(sql.toUtf8());
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// A database file in a folder of its own that disappears with the object.
+class TempDatabase {
+public:
+    // withRecords: the shipped records as well as the schema.
+    explicit TempDatabase(bool withRecords = false)
+    {
+        EnsureCoreApplication();
+        QString sql = QStringLiteral(".read '%1'\n").arg(QStringLiteral(DWELLO_DATABASE_SCHEMA));
+        if (withRecords)
+            sql += QStringLiteral(".read '%1'\n").arg(QStringLiteral(DWELLO_DATABASE_RECORDS));
+        RunSqlite(path(), sql);
+    }
+
+    QString path() const { return dir_.filePath(QStringLiteral("dbDwello.sqlite")); }
+    QString folder() const { return dir_.path(); }
+
+    // Runs SQL on the file directly, beside the code under test.
+    QString Sql(const QString& sql) const { return RunSqlite(path(), sql); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Adds `record` to `table`, failing the running test when that fails.
+template <typename Table, typename Record>
+RowId AddOk(const Table& table, const Record& record)
+{
+    const auto added = table.add(record);
+    EXPECT_TRUE(added.ok()) << added.status.message.toStdString();
+    return added.value;
+}
+
+// Reads the record `row` of `table`, failing the running test when that fails.
+template <typename Table>
+auto ReadOk(const Table& table, RowId row)
+{
+    const auto read = table.read(row);
+    EXPECT_TRUE(read.ok()) << read.status.message.toStdString();
+    return read.value;
+}
+
+}  // namespace dwello::testing

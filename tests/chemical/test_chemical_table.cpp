@@ -1,0 +1,357 @@
+#include "chemical/ChemicalTable.h"
+#include "engine/SimState.h"
+#include "tests/chemical/DbTestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+
+namespace dwello {
+namespace {
+
+using testing::TempDatabase;
+
+// A chemical with every field of every option filled with a distinct value,
+// so that a field written by mistake is seen.
+ChemicalRecord FullChemical(const QString& name, std::optional<int> partition,
+                            std::optional<int> kaw, double shift = 0)
+{
+    ChemicalRecord c;
+    c.ChemName = name;
+    c.MolarMass = 128.17 + shift;
+    c.MolarVol = 147.6 + shift;
+    c.DataTemp = 25 + shift;
+    c.HLAir_h = 17.8 + shift;
+    c.HLAero_h = NegligibleHalfLife;
+    c.HLSoft_h = 1700 + shift;
+    c.HLHard_h = 1800 + shift;
+    c.HLWall_h = 1900 + shift;
+    c.PartitionFlag = partition;
+    c.LogKoa = 5.13 + shift;
+    c.LogKow = 3.37 + shift;
+    c.KawFlag = kaw;
+    c.Kaw = 0.0174 + shift;
+    c.Henry = 43 + shift;
+    c.WatSol = 31 + shift;
+    c.VapPress = 10.4 + shift;
+    c.MeltPt = 80.2 + shift;
+    return c;
+}
+
+// The values of `fields` of record `row` as the database itself shows them,
+// separated by "|".
+QString Stored(const TempDatabase& db, RowId row, const char* fields)
+{
+    return db.Sql(QStringLiteral("SELECT %1 FROM \"Chemical Properties\" WHERE rowid = %2;")
+                      .arg(QLatin1String(fields))
+                      .arg(row));
+}
+
+class ChemicalTableTest : public ::testing::Test {
+protected:
+    TempDatabase db;
+    ChemicalTable table{db.path()};
+
+    RowId Add(const ChemicalRecord& record) { return testing::AddOk(table, record); }
+    ChemicalRecord Read(RowId row) { return testing::ReadOk(table, row); }
+
+    int Count() { return db.Sql(QStringLiteral("SELECT count(*) FROM \"Chemical Properties\";")).toInt(); }
+};
+
+TEST_F(ChemicalTableTest, NamesComeInTableOrder)
+{
+    for (const char* name : {"Toluene", "benzene", "Acetone"})
+        Add(FullChemical(QString::fromUtf8(name), 0, 0));
+    const auto names = table.loadNames();
+    ASSERT_TRUE(names.ok());
+    EXPECT_EQ(names.value, (QStringList{"Toluene", "benzene", "Acetone"}));
+}
+
+TEST_F(ChemicalTableTest, SearchIgnoresCaseKeepsBlanksAndTakesTheFirst)
+{
+    const RowId lower = Add(FullChemical("chloroform", 0, 0));
+    const RowId upper = Add(FullChemical("CHLOROFORM", 0, 0));
+    const RowId mixed = Add(FullChemical("Naphthalene", 0, 0));
+    const RowId blank = Add(FullChemical(" Diazinon", 0, 0));
+    const RowId umlaut = Add(FullChemical(QString::fromUtf8("Ölsäure-Ester"), 0, 0));
+
+    struct Case {
+        const char* name;
+        std::optional<RowId> found;
+    };
+    const Case cases[] = {
+        {"Chloroform", lower},  // two names differing in case: the first wins
+        {"CHLOROFORM", lower},
+        {"naphthalene", mixed},
+        {"NAPHTHALENE", mixed},
+        {"Diazinon", std::nullopt},  // the stored leading blank counts
+        {" diazinon", blank},
+        {"Naphthalene ", std::nullopt},
+        {"ÖLSÄURE-ESTER", umlaut},  // Unicode lower case, not only ASCII
+        {"", std::nullopt},
+        {"Chloro", std::nullopt},  // whole names only
+    };
+    for (const Case& c : cases) {
+        const auto found = table.search(QString::fromUtf8(c.name));
+        ASSERT_TRUE(found.ok()) << c.name;
+        EXPECT_EQ(found.value, c.found) << "'" << c.name << "'";
+    }
+
+    EXPECT_EQ(table.searchExact("CHLOROFORM").value, upper);
+    EXPECT_EQ(table.searchExact("Chloroform").value, std::nullopt);
+}
+
+TEST_F(ChemicalTableTest, SearchOfAnEmptyTableFindsNothing)
+{
+    const auto found = table.search("Chloroform");
+    ASSERT_TRUE(found.ok());
+    EXPECT_FALSE(found.value.has_value());
+    EXPECT_TRUE(table.loadNames().value.isEmpty());
+}
+
+// Add stores only the flag and fields of each chosen option; the fields of
+// the other options keep the table's default.
+TEST_F(ChemicalTableTest, AddWritesOnlyTheChosenOptions)
+{
+    const char* optionFields[] = {"LogKoa", "LogKow", "Kaw", "Henry", "WatSol", "VapPress", "MeltPt"};
+    struct Case {
+        std::optional<int> partition, kaw;
+        std::set<std::string> written;
+    };
+    const Case cases[] = {
+        {0, 0, {"LogKoa", "Kaw"}},
+        {0, 1, {"LogKoa", "Henry"}},
+        {0, 2, {"LogKoa", "WatSol", "VapPress", "MeltPt"}},
+        {1, 0, {"LogKow", "Kaw"}},
+        {1, 1, {"LogKow", "Henry"}},
+        {1, 2, {"LogKow", "WatSol", "VapPress", "MeltPt"}},
+        {std::nullopt, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        const ChemicalRecord chemical = FullChemical("Test", c.partition, c.kaw);
+        const RowId row = Add(chemical);
+        const ChemicalRecord back = Read(row);
+        EXPECT_EQ(back.PartitionFlag, c.partition.value_or(0));
+        EXPECT_EQ(back.KawFlag, c.kaw.value_or(0));
+        EXPECT_EQ(Stored(db, row, "PartitionFlag"), QString::number(c.partition.value_or(0)));
+        const QStringList stored =
+            Stored(db, row, "LogKoa, LogKow, Kaw, Henry, WatSol, VapPress, MeltPt").split('|');
+        ASSERT_EQ(stored.size(), 7);
+        for (int i = 0; i < 7; ++i) {
+            const char* field = optionFields[i];
+            const bool written = c.written.count(field) > 0;
+            if (written)
+                EXPECT_NE(stored[i], "0.0") << field;
+            else
+                EXPECT_EQ(stored[i], "0.0") << field << " written for options "
+                                         << c.partition.value_or(-1) << "/" << c.kaw.value_or(-1);
+        }
+        EXPECT_EQ(back.HLSoft_h, chemical.HLSoft_h);
+        EXPECT_EQ(back.ChemName, "Test");
+    }
+}
+
+TEST_F(ChemicalTableTest, ChangeRewritesTheFoundRecordAndKeepsOtherOptionsFields)
+{
+    const ChemicalRecord original = FullChemical("Naphthalene", 0, 2);
+    const RowId first = Add(original);
+    const RowId second = Add(FullChemical("NAPHTHALENE", 0, 2, 100));
+
+    const auto found = table.search("naphthalene");
+    ASSERT_TRUE(found.ok());
+    ASSERT_EQ(found.value, first);
+
+    // From log Koa to log Kow, from solubility and vapour pressure to Kaw.
+    ChemicalRecord changed = FullChemical("NaPhThAlEnE", 1, 0, 1);
+    ASSERT_TRUE(table.change(*found.value, changed));
+
+    const ChemicalRecord back = Read(first);
+    EXPECT_EQ(back.ChemName, "NaPhThAlEnE");  // the name's letter case is rewritten
+    EXPECT_EQ(back.MolarMass, changed.MolarMass);
+    EXPECT_EQ(back.PartitionFlag, 1);
+    EXPECT_EQ(back.LogKow, changed.LogKow);
+    EXPECT_EQ(back.KawFlag, 0);
+    EXPECT_EQ(back.Kaw, changed.Kaw);
+    // The fields of the options no longer chosen keep their former values.
+    EXPECT_EQ(back.LogKoa, original.LogKoa);
+    EXPECT_EQ(back.WatSol, original.WatSol);
+    EXPECT_EQ(back.VapPress, original.VapPress);
+    EXPECT_EQ(back.MeltPt, original.MeltPt);
+    EXPECT_EQ(back.Henry, 0.0);  // never written
+
+    // The second record, differing only in case, is untouched.
+    EXPECT_EQ(Read(second).ChemName, "NAPHTHALENE");
+    EXPECT_EQ(Read(second).MolarMass, original.MolarMass + 100);
+    EXPECT_EQ(table.loadNames().value, (QStringList{"NaPhThAlEnE", "NAPHTHALENE"}));
+}
+
+TEST_F(ChemicalTableTest, AddUnderNewNameStoresTheNewName)
+{
+    Add(FullChemical("Chloroform", 1, 1));
+    const auto added = table.addUnderNewName(FullChemical("Chloroform", 1, 1, 2), "Chloroform (wet)");
+    ASSERT_TRUE(added.ok());
+    EXPECT_EQ(Read(added.value).ChemName, "Chloroform (wet)");
+    EXPECT_EQ(Read(added.value).Henry, 45.0);
+    EXPECT_EQ(table.loadNames().value, (QStringList{"Chloroform", "Chloroform (wet)"}));
+}
+
+TEST_F(ChemicalTableTest, DeleteRemovesOnlyTheFoundRecord)
+{
+    Add(FullChemical("Diazinon", 1, 0));
+    Add(FullChemical("Permethrin", 0, 0));
+    Add(FullChemical("DIAZINON", 1, 0));
+
+    const auto found = table.search("diazinon");
+    ASSERT_TRUE(found.ok() && found.value);
+    ASSERT_TRUE(table.remove(*found.value));
+    EXPECT_EQ(table.loadNames().value, (QStringList{"Permethrin", "DIAZINON"}));
+
+    // A second deletion of the same row finds nothing to delete.
+    const DbStatus again = table.remove(*found.value);
+    EXPECT_EQ(again.fault, DbFault::RecordGone);
+    EXPECT_EQ(table.read(*found.value).status.fault, DbFault::RecordGone);
+    EXPECT_EQ(table.change(*found.value, FullChemical("X", 0, 0)).fault, DbFault::RecordGone);
+    EXPECT_EQ(Count(), 2);
+}
+
+// Sentinels and extremes come back as the very same doubles, and names with
+// quotes, separators, wildcards and non-ASCII letters as the very same text.
+TEST_F(ChemicalTableTest, ValuesAndNamesRoundTripExactly)
+{
+    const double values[] = {NegligibleValue, NegligibleHalfLife, 0.1, 1.0 / 3, -273.15,
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::max(), 4.0};
+    const char* names[] = {"O'Brien's solvent",
+                           "2,4-D, 50% in \"oil\"",
+                           "100% _pure_ [x]",
+                           "Äthylbenzol – Größe µ³",
+                           "x'); DROP TABLE \"Chemical Properties\"; --",
+                           "  blanks  "};
+    for (const char* name : names) {
+        for (double value : values) {
+            ChemicalRecord c = FullChemical(QString::fromUtf8(name), 1, 2);
+            c.MolarVol = value;
+            c.HLAero_h = value;
+            c.LogKow = value;
+            c.MeltPt = value;
+            const ChemicalRecord back = Read(Add(c));
+            EXPECT_EQ(back.ChemName, QString::fromUtf8(name));
+            for (double stored : {back.MolarVol, back.HLAero_h, back.LogKow, back.MeltPt})
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(value))
+                    << name << " " << value;
+        }
+        const auto found = table.search(QString::fromUtf8(name).toLower());
+        ASSERT_TRUE(found.ok());
+        EXPECT_TRUE(found.value.has_value()) << name;
+    }
+    EXPECT_EQ(Read(*table.search("O'BRIEN'S SOLVENT").value).HLAero_h, NegligibleValue);
+    // Capital letters outside ASCII find their small letters.
+    EXPECT_TRUE(table.search(QString::fromUtf8("ÄTHYLBENZOL – GRÖẞE µ³")).value.has_value());
+}
+
+TEST_F(ChemicalTableTest, MissingFileIsReportedAndNotCreated)
+{
+    const QString missing = db.folder() + "/no such folder/dbDwello.sqlite";
+    const QString missingHere = db.folder() + "/absent.sqlite";
+    for (const QString& path : {missing, missingHere}) {
+        const ChemicalTable absent(path);
+        const ChemicalRecord c = FullChemical("Chloroform", 1, 1);
+        const DbStatus statuses[] = {absent.loadNames().status, absent.search("Chloroform").status,
+                                     absent.read(1).status,       absent.add(c).status,
+                                     absent.change(1, c),         absent.remove(1)};
+        for (const DbStatus& status : statuses) {
+            EXPECT_EQ(status.fault, DbFault::MissingFile);
+            EXPECT_TRUE(status.message.contains("was not found")) << status.message.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+}
+
+TEST_F(ChemicalTableTest, FailedWritesAreReportedAndStoreNothing)
+{
+    const ChemicalRecord original = FullChemical("Permethrin", 0, 0);
+    const RowId row = Add(original);
+
+    // A value the table refuses (NaN would be stored as no value).
+    ChemicalRecord bad = FullChemical("Bad", 0, 0);
+    bad.MolarMass = std::nan("");
+    const auto added = table.add(bad);
+    EXPECT_EQ(added.status.fault, DbFault::Failed);
+    EXPECT_FALSE(added.status.message.isEmpty());
+    EXPECT_EQ(Count(), 1);
+
+    bad.ChemName = "Permethrin changed";
+    EXPECT_EQ(table.change(row, bad).fault, DbFault::Failed);
+    EXPECT_EQ(Read(row).ChemName, "Permethrin");
+    EXPECT_EQ(Read(row).MolarMass, original.MolarMass);
+
+    // A table that refuses every change: nothing of a change is stored.
+    db.Sql("CREATE TRIGGER refuse BEFORE UPDATE ON \"Chemical Properties\" "
+           "BEGIN SELECT RAISE(ABORT, 'read-only table'); END;");
+    const DbStatus refused = table.change(row, FullChemical("Other", 1, 1, 5));
+    EXPECT_EQ(refused.fault, DbFault::Failed);
+    EXPECT_TRUE(refused.message.contains("read-only table")) << refused.message.toStdString();
+    EXPECT_EQ(Read(row).ChemName, "Permethrin");
+    EXPECT_EQ(Read(row).MolarMass, original.MolarMass);
+
+    // The table is gone: every operation says so.
+    db.Sql("DROP TABLE \"Chemical Properties\";");
+    const DbStatus statuses[] = {table.loadNames().status, table.search("x").status,
+                                 table.read(row).status,   table.add(original).status,
+                                 table.change(row, original), table.remove(row)};
+    for (const DbStatus& status : statuses) {
+        EXPECT_EQ(status.fault, DbFault::Failed);
+        EXPECT_TRUE(status.message.contains("no such table")) << status.message.toStdString();
+    }
+}
+
+TEST_F(ChemicalTableTest, AFileThatIsNoDatabaseIsReported)
+{
+    const QString path = db.folder() + "/text.sqlite";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const auto names = ChemicalTable(path).loadNames();
+    EXPECT_EQ(names.status.fault, DbFault::Failed);
+    EXPECT_FALSE(names.status.message.isEmpty());
+}
+
+// The shipped chemicals cover every combination of the partition and
+// air-water options and hold the chemicals an indoor study needs.
+TEST(ShippedChemicals, CoverEveryOptionCombination)
+{
+    const TempDatabase shipped(true);
+    const ChemicalTable table(shipped.path());
+    const auto entries = table.loadEntries();
+    ASSERT_TRUE(entries.ok()) << entries.status.message.toStdString();
+    ASSERT_GE(entries.value.size(), 6);
+
+    std::set<std::pair<int, int>> combinations;
+    for (const TableEntry& entry : entries.value) {
+        const auto read = table.read(entry.row);
+        ASSERT_TRUE(read.ok()) << read.status.message.toStdString();
+        const ChemicalRecord& c = read.value;
+        combinations.insert({*c.PartitionFlag, *c.KawFlag});
+        EXPECT_GT(c.MolarMass, 0) << entry.name.toStdString();
+        EXPECT_GT(c.MolarVol, 0);
+        for (double halfLife : {c.HLAir_h, c.HLAero_h, c.HLSoft_h, c.HLHard_h, c.HLWall_h})
+            EXPECT_GT(halfLife, 0);
+        const double kawData[] = {c.Kaw, c.Henry, std::min(c.WatSol, c.VapPress)};
+        EXPECT_GT(kawData[*c.KawFlag], 0) << entry.name.toStdString();
+    }
+    EXPECT_EQ(combinations.size(), 6u);
+    for (const char* name : {"chloroform", "tetrachloroethylene", "naphthalene", "chlorpyrifos",
+                             "diazinon", "permethrin"})
+        EXPECT_TRUE(table.search(name).value.has_value()) << name;
+}
+
+}  // namespace
+}  // namespace dwello
