@@ -6,8 +6,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Also the title of a message box that has none of its own.
     QApplication::setApplicationName(QStringLiteral("Dwello"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dwello"));
     dwello::EnsureWorkFolders();
 
     auto* splash = new dwello::frmSplash;

@@ -70,6 +70,9 @@ TEST(Splash, ShowsTheTitleThenHandsOverToTheMainWindowAfterItsTimer)
     EXPECT_TRUE(splash->SplashTimer->isActive());
     EXPECT_FALSE(splash->windowIcon().isNull());
     splash->show();
+    // Nothing but the timer brings the main window.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MainForm(), nullptr);
 
     splash->SplashTimer_Timer();
     frmMain* main = MainForm();
