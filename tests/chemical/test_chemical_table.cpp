@@ -2,6 +2,7 @@
 #include "engine/SimState.h"
 #include "tests/chemical/DbTestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -309,6 +310,20 @@ TEST_F(ChemicalTableTest, FailedWritesAreReportedAndStoreNothing)
         EXPECT_EQ(status.fault, DbFault::Failed);
         EXPECT_TRUE(status.message.contains("no such table")) << status.message.toStdString();
     }
+}
+
+// The file is opened by its path whatever characters the folders hold.
+TEST_F(ChemicalTableTest, PathsWithSpecialCharactersOpenTheFileItself)
+{
+    const QString folder = db.folder() + QString::fromUtf8("/Dwello #1 ?x=%20 Bäder's");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/dbDwello.sqlite";
+    ASSERT_TRUE(QFile::copy(db.path(), path));
+    const ChemicalTable there(path);
+    ASSERT_TRUE(testing::AddOk(there, FullChemical("Chloroform", 1, 1)) > 0);
+    EXPECT_EQ(there.loadNames().value, QStringList{"Chloroform"});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"dbDwello.sqlite"});
+    EXPECT_EQ(Count(), 0);  // the original file is another one
 }
 
 TEST_F(ChemicalTableTest, AFileThatIsNoDatabaseIsReported)
