@@ -1,0 +1,99 @@
+#include "chemical/DialogBits.h"
+
+#include "shell/AppState.h"
+#include "shell/UiHelpers.h"
+
+#include <QDialog>
+#include <QLabel>
+
+namespace dwello {
+
+namespace {
+
+LargeHelpOpener& Opener()
+{
+    static LargeHelpOpener opener;
+    return opener;
+}
+
+ModalRunner& Runner()
+{
+    static ModalRunner runner;
+    return runner;
+}
+
+}  // namespace
+
+void MakeTitleBand(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(ProgramFont(9.75, true));
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    SetBandColour(label, TitleBandColour);
+}
+
+void SetBandColour(QLabel* label, std::uint32_t bgr)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, BgrColor(bgr));
+    label->setPalette(palette);
+}
+
+std::uint32_t BandColour(const QLabel* label)
+{
+    return ToBgr(label->palette().color(QPalette::Window));
+}
+
+QString NumberText(double value)
+{
+    return QString::number(value, 'G', 15);
+}
+
+NameFault JudgeName(const QString& name)
+{
+    if (name.isEmpty())
+        return NameFault::Empty;
+    // Every length is scanned whole: no counter limits a long name.
+    qsizetype i = 0;
+    while (i < name.size() && name.at(i) == u' ')
+        ++i;
+    if (i == name.size())
+        return NameFault::Blank;
+    if (name.contains(u'/'))
+        return NameFault::Slash;
+    return NameFault::None;
+}
+
+void SetModalRunner(ModalRunner runner)
+{
+    Runner() = std::move(runner);
+}
+
+int RunModal(QDialog* dialog)
+{
+    if (Runner())
+        return Runner()(dialog);
+    return dialog->exec();
+}
+
+void SetLargeHelpOpener(LargeHelpOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+void ShowLargeHelp(QWidget* caller, QLabel* callerTitle)
+{
+    if (Opener()) {
+        Opener()(caller, callerTitle);
+        return;
+    }
+    if (callerTitle)
+        SetBandColour(callerTitle, TitleBandColour);
+    State().HelpTopicKey.clear();
+}
+
+}  // namespace dwello

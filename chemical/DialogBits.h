@@ -1,0 +1,58 @@
+// Pieces the chemical table's dialogs share (and the house dialogs may use):
+// the title band of a dialog, the text form in which a stored number is put
+// into a box, and the hook through which a dialog opens the large help viewer.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+namespace dwello {
+
+// Makes `label` a dialog's title band: text in the middle, bold, white on
+// TitleBandColour.
+void MakeTitleBand(QLabel* label, const QString& caption);
+// The band's back colour, &HBBGGRR (TitleBandColour or TitleGreyColour).
+void SetBandColour(QLabel* label, std::uint32_t bgr);
+std::uint32_t BandColour(const QLabel* label);
+
+// A stored number as the text a box shows: up to 15 significant digits, no
+// grouping, scientific ("1.5E-05") when the exponent is below -4 or reaches
+// 15; reads back by Val as the same double for every value the dialogs store.
+QString NumberText(double value);
+
+// ---- Names ----
+// The rules a record's name obeys (the name box of the chemical and house
+// dialogs, and a new name given in the clarification dialog).
+enum class NameFault {
+    None,
+    Empty,  // the empty text
+    Blank,  // blanks (character 32) alone
+    Slash,  // holds "/"
+};
+NameFault JudgeName(const QString& name);
+
+// ---- Modal dialogs ----
+// Shows `dialog` modally and gives its result code. The dialogs of the
+// chemical and house tables open each other through it, so that a test can
+// install a runner that works each dialog in place of a person (an empty
+// runner restores exec()).
+using ModalRunner = std::function<int(QDialog* dialog)>;
+void SetModalRunner(ModalRunner runner);
+int RunModal(QDialog* dialog);
+
+// ---- Help ----
+// Opens the large help viewer for State().HelpTopicKey modally over `caller`;
+// when it closes, the viewer gives `callerTitle` TitleBandColour again and
+// clears the key. The help viewer installs itself with SetLargeHelpOpener;
+// until then ShowLargeHelp only does what the closing viewer would do.
+using LargeHelpOpener = std::function<void(QWidget* caller, QLabel* callerTitle)>;
+void SetLargeHelpOpener(LargeHelpOpener opener);
+void ShowLargeHelp(QWidget* caller, QLabel* callerTitle);
+
+}  // namespace dwello

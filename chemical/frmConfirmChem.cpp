@@ -1,0 +1,493 @@
+#include "chemical/frmConfirmChem.h"
+
+#include "chemical/DialogBits.h"
+#include "chemical/frmChemProp.h"
+#include "shell/AppState.h"
+#include "shell/MessageBox.h"
+#include "shell/NorvCheckBox.h"
+#include "shell/NumericCheck.h"
+#include "shell/UiHelpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace dwello {
+
+namespace {
+
+const QString kCubed = QStringLiteral("\u00B3");
+const QString kDegree = QStringLiteral("\u00B0C");
+
+QLabel* Caption(QWidget* parent, const QString& text, double left, double top, double width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceTwips(label, left, top, width, 285);
+    return label;
+}
+
+QLabel* Value(QWidget* parent, double left, double top, double width)
+{
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    PlaceTwips(label, left, top, width, 285);
+    return label;
+}
+
+void Show(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setEnabled(true);
+}
+
+void Blank(QLabel* label)
+{
+    label->clear();
+    label->setEnabled(false);
+}
+
+}  // namespace
+
+frmConfirmChem::frmConfirmChem(frmChemProp& chem, QString newName, QWidget* parent)
+    : QDialog(parent), chem_(chem), newName_(std::move(newName))
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFont(ProgramFont(8));
+    setFixedSize(TwipsToPixels(9045), TwipsToPixels(5805));
+    BuildControls();
+    // Load: centre, the information icon, the texts of the operation.
+    CentreOnScreen(this);
+    FormSettings();
+}
+
+void frmConfirmChem::BuildControls()
+{
+    const QFont normal = font();
+    const QFont bold = ProgramFont(8, true);
+
+    lblTitle = new QLabel(this);
+    MakeTitleBand(lblTitle, QString());
+    PlaceTwips(lblTitle, 0, 0, 9570, 300);
+
+    Image1 = new QLabel(this);
+    PlaceTwips(Image1, 255, 360, 480, 480);
+    QPixmap icon = LoadPicture(QStringLiteral("W95Info"), Image1->size());
+    if (icon.isNull())  // without the picture file, the style's own icon
+        icon = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(Image1->size());
+    Image1->setPixmap(icon);
+
+    Label1 = new QLabel(this);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    PlaceTwips(Label1, 960, 300, 6495, 495);
+    Label2 = new QLabel(this);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    PlaceTwips(Label2, 840, 800, 6735, 375);
+
+    auto* Frame2 = new QGroupBox(this);
+    PlaceTwips(Frame2, 240, 1320, 3975, 615);
+    Caption(Frame2, QStringLiteral("Chemical Name"), 120, 195, 1320);
+    lblChemName = Value(Frame2, 1440, 195, 2400);
+
+    auto* Frame1 = new QGroupBox(this);
+    PlaceTwips(Frame1, 240, 2040, 3960, 1335);
+    Caption(Frame1, QStringLiteral("Molar Mass  (g/mol)"), 120, 165, 2280);
+    lblMolMass = Value(Frame1, 2400, 165, 1440);
+    Caption(Frame1, QStringLiteral("Molar Volume (cm") + kCubed + QStringLiteral("/mol)"), 120,
+            540, 2280);
+    lblMolVol = Value(Frame1, 2400, 540, 1440);
+    Caption(Frame1, QStringLiteral("Data Temperature (") + kDegree + QStringLiteral(")"), 120,
+            915, 2280);
+    lblDataTemp = Value(Frame1, 2400, 915, 1440);
+
+    fmHL = new QGroupBox(QStringLiteral("Reaction Half-lives  (h)"), this);
+    fmHL->setFont(bold);
+    PlaceTwips(fmHL, 240, 3480, 3975, 2175);
+    const std::array<QString, 5> hlNames{QStringLiteral("Air"), QStringLiteral("    Aerosols"),
+                                         QStringLiteral("Soft Surfaces"),
+                                         QStringLiteral("Hard Surfaces"),
+                                         QStringLiteral("Wallboard")};
+    for (int i = 0; i < 5; ++i) {
+        Caption(fmHL, hlNames[i], 120, 330 + 360 * i, 2040)->setFont(normal);
+        lblHL[i] = Value(fmHL, 2400, 330 + 360 * i, 1440);
+        lblHL[i]->setFont(normal);
+    }
+
+    fmKaw = new QGroupBox(QStringLiteral("Partitioning"), this);
+    fmKaw->setFont(bold);
+    PlaceTwips(fmKaw, 4560, 1320, 4215, 3735);
+    const std::array<QString, 7> names{
+        QStringLiteral("log Koa"), QStringLiteral("log Kow"), QStringLiteral("Kaw"),
+        QStringLiteral("Henry's Law Constant"), QStringLiteral("Water Solubility"),
+        QStringLiteral("Vapour Pressure"), QStringLiteral("Melting Point")};
+    const std::array<QString, 7> units{
+        QString(), QString(), QString(), QStringLiteral("Pa.m") + kCubed + QStringLiteral("/mol"),
+        QStringLiteral("g/m") + kCubed, QStringLiteral("Pa"), kDegree};
+    std::array<QLabel*, 7> values{};
+    for (int i = 0; i < 7; ++i) {
+        const double top = 390 + 465 * i;
+        Caption(fmKaw, names[i], 120, top, 1800)->setFont(normal);
+        values[i] = Value(fmKaw, 1920, top, 1320);
+        values[i]->setFont(normal);
+        if (!units[i].isEmpty())
+            Caption(fmKaw, units[i], 3300, top, 870)->setFont(normal);
+    }
+    lblKoa = values[0];
+    lblKow = values[1];
+    for (int i = 0; i < 5; ++i)
+        lblKaw[i] = values[2 + i];
+
+    cmdDB_OK = new QPushButton(QStringLiteral("O&K"), this);
+    cmdDB_Canc = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdDB_Help = new QPushButton(QStringLiteral("&Help"), this);
+    const std::array<QPushButton*, 3> buttons{cmdDB_OK, cmdDB_Canc, cmdDB_Help};
+    for (int i = 0; i < 3; ++i) {
+        PlaceTwips(buttons[i], 4680 + 1320 * i, 5280, 1095, 375);
+        buttons[i]->setFont(bold);
+        buttons[i]->setAutoDefault(false);
+    }
+    connect(cmdDB_OK, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_OK_Click);
+    connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Canc_Click);
+    connect(cmdDB_Help, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Help_Click);
+    for (QWidget* w : findChildren<QLabel*>())
+        if (w != lblTitle && w != Image1)
+            FitCaption(w);
+}
+
+bool frmConfirmChem::event(QEvent* event)
+{
+    // Each time the dialog becomes the active window (first shown, or back
+    // from the help viewer) it shows the operation afresh.
+    if (event->type() == QEvent::WindowActivate)
+        FormSettings();
+    return QDialog::event(event);
+}
+
+// ---------------------------------------------------------------------------
+// What the dialog shows
+
+void frmConfirmChem::FormSettings()
+{
+    SetHourglass();
+    const QString pleaseDelete = QStringLiteral(
+        "Please verify your entries,then select \"Delete\" to proceed, or \"Cancel\".");
+    QString title;
+    switch (State().DbOperation) {
+    case DatabaseOperation::ChemAdd:
+    case DatabaseOperation::ChemAddNewName:
+        title = QStringLiteral("Database Addition");
+        Label1->setText(
+            QStringLiteral("The following addition will be made to the Chemical Database."));
+        Label2->setText(QStringLiteral(
+            "Please verify your entries, then select \"Add\" to proceed, or \"Cancel\"."));
+        cmdDB_OK->setText(QStringLiteral("&Add"));
+        lblChemName->setText(State().DbOperation == DatabaseOperation::ChemAdd
+                                 ? chem_.cboChemName->currentText()
+                                 : newName_);
+        SetFrames();
+        break;
+    case DatabaseOperation::ChemChange:
+        title = QStringLiteral("Database Change");
+        Label1->setText(QStringLiteral(
+            "The following chemical is currently in the Chemical Database.  Selection of the "
+            "\"Change\" Button will cause the existing values to be replaced."));
+        Label2->setText(QStringLiteral(
+            "You may select \"Cancel\" to go back and change the Chemical name, if desired, or "
+            "select \"Change\" to proceed."));
+        cmdDB_OK->setText(QStringLiteral("Chan&ge"));
+        lblChemName->setText(chem_.cboChemName->currentText());
+        SetFrames();
+        break;
+    case DatabaseOperation::ChemDelete:
+        title = QStringLiteral("Database Deletion");
+        Label1->setText(QStringLiteral("This chemical will be deleted from the Chemical Database."));
+        Label2->setText(pleaseDelete);
+        cmdDB_OK->setText(QStringLiteral("D&elete"));
+        lblChemName->setText(chem_.cboChemName->currentText());
+        SetFrames_DEL();
+        break;
+    default:
+        title = QStringLiteral("Simulation Deletion");
+        Label1->setText(QStringLiteral(
+            "\n\rThe following chemical will be deleted from the current simulation"));
+        Label2->setText(pleaseDelete);
+        cmdDB_OK->setText(QStringLiteral("D&elete"));
+        lblChemName->setText(chem_.cboChemName->currentText());
+        SetFrames();
+        break;
+    }
+    lblTitle->setText(title);
+    setWindowTitle(title);
+    SetDefaultPointer();
+}
+
+void frmConfirmChem::SetFrames()
+{
+    const frmChemProp& c = chem_;
+    for (int i = 0; i < 5; ++i)
+        lblHL[i]->setText(c.txtHL[i]->text());
+    lblMolMass->setText(c.txtMolMass->text());
+    lblMolVol->setText(c.txtMolVol->text());
+    lblDataTemp->setText(c.txtDataTemp->text());
+
+    if (c.optPart[0]->isChecked()) {
+        Show(lblKoa, c.txtKoa->text());
+        Blank(lblKow);
+    } else if (c.optPart[1]->isChecked()) {
+        Blank(lblKoa);
+        Show(lblKow, c.txtKow->text());
+    }
+
+    for (QLabel* label : lblKaw)
+        Blank(label);
+    if (c.optKaw[0]->isChecked()) {
+        Show(lblKaw[0], c.txtKaw[0]->text());
+    } else if (c.optKaw[1]->isChecked()) {
+        Show(lblKaw[1], c.txtKaw[1]->text());
+    } else if (c.optKaw[2]->isChecked()) {
+        for (int i = 2; i <= 4; ++i)
+            Show(lblKaw[i], c.txtKaw[i]->text());
+    }
+}
+
+void frmConfirmChem::SetFrames_DEL()
+{
+    Search_ChemDB();
+    const std::optional<ChemicalRecord> record = chem_.dBChemData.Current();
+    if (!record)
+        return;
+    const ChemicalRecord& r = *record;
+    lblMolMass->setText(NumberText(r.MolarMass));
+    lblMolVol->setText(NumberText(r.MolarVol));
+    lblDataTemp->setText(NumberText(r.DataTemp));
+    const std::array<double, 5> hl{r.HLAir_h, r.HLAero_h, r.HLSoft_h, r.HLHard_h, r.HLWall_h};
+    for (int i = 0; i < 5; ++i)
+        lblHL[i]->setText(NumberText(hl[i]));
+
+    Blank(lblKoa);
+    Blank(lblKow);
+    if (r.PartitionFlag == 0)
+        Show(lblKoa, NumberText(r.LogKoa));
+    else if (r.PartitionFlag == 1)
+        Show(lblKow, NumberText(r.LogKow));
+
+    for (QLabel* label : lblKaw)
+        Blank(label);
+    const std::array<double, 5> kaw{r.Kaw, r.Henry, r.WatSol, r.VapPress, r.MeltPt};
+    if (r.KawFlag == 0 || r.KawFlag == 1) {
+        Show(lblKaw[*r.KawFlag], NumberText(kaw[*r.KawFlag]));
+    } else if (r.KawFlag == 2) {
+        for (int i = 2; i <= 4; ++i)
+            Show(lblKaw[i], NumberText(kaw[i]));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The table
+
+void frmConfirmChem::Search_ChemDB()
+{
+    Shell().ChemInDatabase = false;
+    const auto found = chem_.dBChemData.Table().search(lblChemName->text());
+    if (found.ok() && found.value) {
+        Shell().ChemInDatabase = true;
+        chem_.dBChemData.CurrentRow = found.value;
+    } else {
+        chem_.dBChemData.CurrentRow.reset();
+    }
+}
+
+ChemicalRecord frmConfirmChem::UpdateRecord() const
+{
+    ChemicalRecord r;
+    r.ChemName = lblChemName->text();
+    r.MolarMass = Val(lblMolMass->text());
+    r.MolarVol = Val(lblMolVol->text());
+    r.DataTemp = Val(lblDataTemp->text());
+    r.HLAir_h = Val(lblHL[0]->text());
+    r.HLAero_h = Val(lblHL[1]->text());
+    r.HLSoft_h = Val(lblHL[2]->text());
+    r.HLHard_h = Val(lblHL[3]->text());
+    r.HLWall_h = Val(lblHL[4]->text());
+    if (const std::optional<int> part = chem_.SelectedPart()) {
+        r.PartitionFlag = *part;
+        r.LogKoa = Val(lblKoa->text());
+        r.LogKow = Val(lblKow->text());
+    }
+    if (const std::optional<int> kaw = chem_.SelectedKaw()) {
+        r.KawFlag = *kaw;
+        r.Kaw = Val(lblKaw[0]->text());
+        r.Henry = Val(lblKaw[1]->text());
+        r.WatSol = Val(lblKaw[2]->text());
+        r.VapPress = Val(lblKaw[3]->text());
+        r.MeltPt = Val(lblKaw[4]->text());
+    }
+    return r;
+}
+
+DbStatus frmConfirmChem::AddRecord()
+{
+    return chem_.dBChemData.Table().add(UpdateRecord()).status;
+}
+
+DbStatus frmConfirmChem::ChangeRecord()
+{
+    Search_ChemDB();
+    if (!chem_.dBChemData.CurrentRow)
+        return DbStatus::failure(DbFault::RecordGone,
+                                 QStringLiteral("The chemical \"%1\" is no longer in the "
+                                                "Chemical Database.")
+                                     .arg(lblChemName->text()));
+    return chem_.dBChemData.Table().change(*chem_.dBChemData.CurrentRow, UpdateRecord());
+}
+
+DbStatus frmConfirmChem::DeleteRecord()
+{
+    Search_ChemDB();
+    if (!chem_.dBChemData.CurrentRow)
+        return DbStatus::failure(DbFault::RecordGone,
+                                 QStringLiteral("The chemical \"%1\" is no longer in the "
+                                                "Chemical Database.")
+                                     .arg(lblChemName->text()));
+    return chem_.dBChemData.Table().remove(*chem_.dBChemData.CurrentRow);
+}
+
+void frmConfirmChem::Report(const DbStatus& status)
+{
+    if (status.ok())
+        return;
+    SetDefaultPointer();
+    Shell().MsgAnswer = QString::number(
+        ShowMessage(status.message, Shell().FieldCheckStyle, lblTitle->text(), this));
+}
+
+void frmConfirmChem::UpdateChemProp()
+{
+    frmChemProp& c = chem_;
+    c.cboChemName->clear();
+    c.cboChemName->setEditText(QString());
+
+    const auto entries = c.dBChemData.Table().loadEntries();
+    if (entries.ok())
+        for (const TableEntry& entry : entries.value)
+            c.AddListName(entry.name);
+
+    // The record just written, or the first one.
+    std::optional<RowId> row;
+    if (entries.ok() && !entries.value.isEmpty()) {
+        const int op = State().DbOperation;
+        if (op == DatabaseOperation::ChemAdd || op == DatabaseOperation::ChemAddNewName
+            || op == DatabaseOperation::ChemChange)
+            row = db::findExactName(entries.value, lblChemName->text());
+        else
+            row = entries.value.first().row;
+    }
+    c.dBChemData.CurrentRow = row;
+    const std::optional<ChemicalRecord> record = c.dBChemData.Current();
+
+    if (record) {
+        const ChemicalRecord& r = *record;
+        c.cboChemName->setEditText(r.ChemName);
+        c.txtMolMass->setText(NumberText(r.MolarMass));
+        c.txtMolVol->setText(NumberText(r.MolarVol));
+        c.txtDataTemp->setText(NumberText(r.DataTemp));
+        const std::array<double, 5> hl{r.HLAir_h, r.HLAero_h, r.HLSoft_h, r.HLHard_h,
+                                       r.HLWall_h};
+        for (int i = 0; i < 5; ++i)
+            c.txtHL[i]->setText(NumberText(hl[i]));
+    }
+    for (int i = 0; i < 5; ++i)
+        c.chkHL[i]->setValue(Val(c.txtHL[i]->text()) == NegligibleHalfLife ? 1 : 0);
+
+    c.txtKoa->clear();
+    c.txtKow->clear();
+    for (QLineEdit* box : c.txtKaw) {
+        box->clear();
+        box->setEnabled(false);
+    }
+    int partition = 0;
+    int kawFlag = 0;
+    if (record) {
+        const ChemicalRecord& r = *record;
+        c.txtKoa->setText(NumberText(r.LogKoa));
+        c.txtKow->setText(NumberText(r.LogKow));
+        const std::array<double, 5> kaw{r.Kaw, r.Henry, r.WatSol, r.VapPress, r.MeltPt};
+        for (int i = 0; i < 5; ++i)
+            c.txtKaw[i]->setText(NumberText(kaw[i]));
+        // A flag outside its options falls back to the first one.
+        if (r.PartitionFlag == 1)
+            partition = 1;
+        if (r.KawFlag == 1 || r.KawFlag == 2)
+            kawFlag = *r.KawFlag;
+    }
+    c.SelectPart(partition);
+    c.SelectKaw(kawFlag);
+    for (int i = 0; i < 5; ++i)
+        if (kawFlag < 2 ? i == kawFlag : i >= 2)
+            c.txtKaw[i]->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+void frmConfirmChem::cmdDB_OK_Click()
+{
+    SetHourglass();
+    switch (State().DbOperation) {
+    case DatabaseOperation::ChemAdd:
+    case DatabaseOperation::ChemAddNewName:
+        Report(AddRecord());
+        UpdateChemProp();
+        break;
+    case DatabaseOperation::ChemChange:
+        Report(ChangeRecord());
+        UpdateChemProp();
+        break;
+    case DatabaseOperation::ChemDelete:
+        Report(DeleteRecord());
+        UpdateChemProp();
+        break;
+    case DatabaseOperation::ChemRemoveFromSim:
+        UpdateChemProp();
+        break;
+    default:
+        break;
+    }
+    SetBandColour(chem_.lblTitle, TitleBandColour);
+    SetDefaultPointer();
+    done(QDialog::Accepted);
+    State().DbOperation = DatabaseOperation::NothingPending;
+}
+
+void frmConfirmChem::cmdDB_Canc_Click()
+{
+    State().DbOperation = DatabaseOperation::NothingPending;
+    SetBandColour(chem_.lblTitle, TitleBandColour);
+    done(QDialog::Rejected);
+}
+
+void frmConfirmChem::reject()
+{
+    cmdDB_Canc_Click();
+}
+
+void frmConfirmChem::cmdDB_Help_Click()
+{
+    SetBandColour(lblTitle, TitleGreyColour);
+    cmdDB_OK->setFocus(Qt::OtherFocusReason);
+    State().HelpTopicKey = "dbConfirmChem";
+    ShowLargeHelp(this, lblTitle);
+}
+
+}  // namespace dwello

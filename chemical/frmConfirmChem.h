@@ -1,0 +1,91 @@
+// The last step of every change to the chemical table started from the
+// chemical dialog: shows what is about to happen with the chemical's values
+// and, on confirmation, runs the record operation and reloads the chemical
+// dialog's name list and entries from the table.
+//
+// The pending operation comes in State().DbOperation (ChemAdd,
+// ChemAddNewName, ChemChange, ChemDelete, ChemRemoveFromSim); the caller has
+// greyed the chemical dialog's title. On return the dialog has closed,
+// DbOperation is NothingPending and the chemical dialog's title is back to
+// its normal colour.
+#pragma once
+
+#include "chemical/ChemicalTable.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace dwello {
+
+class frmChemProp;
+
+class frmConfirmChem : public QDialog {
+    Q_OBJECT
+public:
+    // `newName`: the name typed in the clarification dialog, used for an
+    // addition under a new name.
+    frmConfirmChem(frmChemProp& chem, QString newName, QWidget* parent = nullptr);
+
+    // ---- Public methods ----
+    // The texts of the pending operation and the values to show.
+    void FormSettings();
+    // The values as the chemical dialog shows them.
+    void SetFrames();
+    // The values as the table holds them (deletion).
+    void SetFrames_DEL();
+    // Refills the chemical dialog's name list and entries from the table.
+    void UpdateChemProp();
+    // Looks for lblChemName in the table; sets ChemInDatabase and leaves the
+    // record found current in the chemical dialog's data control.
+    void Search_ChemDB();
+    // The record that an addition or a change writes: the labels' values and
+    // the chemical dialog's chosen options.
+    ChemicalRecord UpdateRecord() const;
+    DbStatus AddRecord();
+    DbStatus ChangeRecord();
+    DbStatus DeleteRecord();
+
+    // ---- Controls ----
+    QLabel* lblTitle = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblChemName = nullptr;
+    QLabel* lblMolMass = nullptr;
+    QLabel* lblMolVol = nullptr;
+    QLabel* lblDataTemp = nullptr;
+    QGroupBox* fmHL = nullptr;
+    std::array<QLabel*, 5> lblHL{};
+    QGroupBox* fmKaw = nullptr;
+    QLabel* lblKoa = nullptr;
+    QLabel* lblKow = nullptr;
+    std::array<QLabel*, 5> lblKaw{};
+    QPushButton* cmdDB_OK = nullptr;
+    QPushButton* cmdDB_Canc = nullptr;
+    QPushButton* cmdDB_Help = nullptr;
+
+public slots:
+    void cmdDB_OK_Click();
+    void cmdDB_Canc_Click();
+    void cmdDB_Help_Click();
+    // Esc runs the Cancel handler.
+    void reject() override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void BuildControls();
+    // Reports a write the table refused.
+    void Report(const DbStatus& status);
+
+    frmChemProp& chem_;
+    QString newName_;
+};
+
+}  // namespace dwello

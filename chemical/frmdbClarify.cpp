@@ -1,0 +1,199 @@
+#include "chemical/frmdbClarify.h"
+
+#include "chemical/DialogBits.h"
+#include "chemical/frmChemProp.h"
+#include "chemical/frmConfirmChem.h"
+#include "shell/AppState.h"
+#include "shell/MessageBox.h"
+#include "shell/NumericCheck.h"
+#include "shell/UiHelpers.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace dwello {
+
+ClarifySide ChemicalClarifySide(frmChemProp& chem)
+{
+    ClarifySide side;
+    side.name = chem.cboChemName->currentText();
+    side.callerTitle = chem.lblTitle;
+    side.table = QString::fromLatin1(ChemicalTableName);
+    side.nameField = QStringLiteral("ChemName");
+    side.showConfirmation = [&chem](const frmdbClarify& clarify) {
+        frmConfirmChem confirm(chem, clarify.NewName(), chem.isVisible() ? &chem : nullptr);
+        RunModal(&confirm);
+    };
+    return side;
+}
+
+frmdbClarify::frmdbClarify(ClarifySide side, QWidget* parent)
+    : QDialog(parent), side_(std::move(side))
+{
+    setWindowTitle(QStringLiteral("Database Operation Clarification"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFont(ProgramFont(8));
+    setFixedSize(TwipsToPixels(5595), TwipsToPixels(4680));
+
+    lblTitle = new QLabel(this);
+    MakeTitleBand(lblTitle, QStringLiteral("Database Operation Clarification"));
+    PlaceTwips(lblTitle, 0, 0, 5655, 300);
+
+    Label2 = new QLabel(this);
+    Label2->setAlignment(Qt::AlignCenter);
+    PlaceTwips(Label2, 480, 420, 4455, 735);
+
+    fraSave = new QGroupBox(this);
+    PlaceTwips(fraSave, 240, 1320, 5055, 2535);
+    optSave[0] = new QRadioButton(fraSave);
+    PlaceTwips(optSave[0], 480, 480, 4095, 255);
+    lblOptSave = new QLabel(fraSave);
+    lblOptSave->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblOptSave->setWordWrap(true);
+    PlaceTwips(lblOptSave, 840, 750, 3735, 375);
+    optSave[1] = new QRadioButton(fraSave);
+    PlaceTwips(optSave[1], 480, 1320, 4095, 255);
+    lblNewNmPrompt = new QLabel(QStringLiteral("New Name"), fraSave);
+    lblNewNmPrompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(lblNewNmPrompt, 600, 1800, 1080, 300);
+    txtNewNm = new QLineEdit(fraSave);
+    PlaceTwips(txtNewNm, 1800, 1785, 2775, 315);
+
+    const QFont bold = ProgramFont(8, true);
+    cmdOK = new QPushButton(QStringLiteral("O&K"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
+    const std::array<QPushButton*, 3> buttons{cmdOK, cmdCancel, cmdHelp};
+    for (int i = 0; i < 3; ++i) {
+        PlaceTwips(buttons[i], 1560 + 1320 * i, 4080, 1095, 375);
+        buttons[i]->setFont(bold);
+        // Neither Enter nor Esc closes the dialog.
+        buttons[i]->setAutoDefault(false);
+        buttons[i]->setDefault(false);
+    }
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmdbClarify::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmdbClarify::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmdbClarify::cmdHelp_Click);
+
+    Form_Load();
+}
+
+QString frmdbClarify::NewName() const
+{
+    return txtNewNm->text();
+}
+
+void frmdbClarify::Form_Load()
+{
+    CentreOnScreen(this);
+    SetHourglass();
+    const int op = State().DbOperation;
+    const QString change = QStringLiteral("CHANGE the properties of ");
+    if (op == DatabaseOperation::ChemClarify) {
+        Label2->setText(QStringLiteral(
+            "The chemical you have selected to save is in the\n\rdatabase.  However, one or more "
+            "of the \n\rchemical properties differ from those in the database."));
+        optSave[0]->setText(change);
+        lblOptSave->setText(side_.name + QStringLiteral(" in the database."));
+        optSave[1]->setText(QStringLiteral("RENAME this chemical and add to the database."));
+    } else if (op == DatabaseOperation::HouseClarify) {
+        Label2->setText(QStringLiteral(
+            "The House you have selected to save is in the\n\rdatabase.  However, one or more "
+            "of the House\n\rproperties differ from those in the database."));
+        optSave[0]->setText(change);
+        lblOptSave->setText(side_.name + QStringLiteral(" in the database."));
+        optSave[1]->setText(QStringLiteral("RENAME this House and add to the database."));
+    }
+    FitCaption(Label2);
+    SetDefaultPointer();
+}
+
+void frmdbClarify::RefuseNewName(const QString& prompt, const QString& title)
+{
+    SetHighlight(txtNewNm);
+    Shell().MsgAnswer = QString::number(ShowMessage(prompt, Shell().InfoStyle, title, this));
+    txtNewNm->setFocus(Qt::OtherFocusReason);
+}
+
+void frmdbClarify::cmdOK_Click()
+{
+    ShellState& m = Shell();
+    SimState& s = State();
+    if (!optSave[0]->isChecked() && !optSave[1]->isChecked()) {
+        m.MsgAnswer = QString::number(
+            ShowMessage(m.SelectSaveOptionPrompt, m.FieldCheckStyle, m.SelectSaveOptionTitle, this));
+        return;
+    }
+    const bool chemical = s.DbOperation == DatabaseOperation::ChemClarify;
+    if (!chemical && s.DbOperation != DatabaseOperation::HouseClarify) {
+        done(QDialog::Rejected);
+        return;
+    }
+
+    if (optSave[0]->isChecked()) {
+        s.DbOperation = chemical ? DatabaseOperation::ChemChange : DatabaseOperation::HouseChange;
+    } else {
+        const QString name = txtNewNm->text();
+        // A new name obeys the rules of the name box it stands for; an empty
+        // one is only highlighted, a refused text is emptied.
+        switch (JudgeName(name)) {
+        case NameFault::None:
+            break;
+        case NameFault::Empty:
+            RefuseNewName(m.FieldIncompletePrompt, m.IncompleteFieldTitle);
+            return;
+        case NameFault::Blank:
+            txtNewNm->clear();
+            RefuseNewName(m.FieldIncompletePrompt, m.IncompleteFieldTitle);
+            return;
+        case NameFault::Slash:
+            txtNewNm->clear();
+            RefuseNewName(m.NameCharsPrompt, m.InvalidEntryTitle);
+            return;
+        }
+        const QString& cannotSave = chemical ? m.CannotSaveChemTitle : m.CannotSaveHouseTitle;
+        const db::NamedTable table(QString::fromStdString(s.DatabasePath), side_.table,
+                                   side_.nameField);
+        const auto found = table.search(name);
+        if (!found.ok()) {
+            // Without the stored names nothing may be added under this one.
+            RefuseNewName(found.status.message, cannotSave);
+            return;
+        }
+        if (found.value) {
+            RefuseNewName(chemical ? m.ChemExistsPrompt : m.HouseExistsPrompt, cannotSave);
+            return;
+        }
+        s.DbOperation = chemical ? DatabaseOperation::ChemAddNewName
+                                 : DatabaseOperation::HouseAddNewName;
+    }
+    // The new name stays readable until the confirmation dialog has closed.
+    if (side_.showConfirmation)
+        side_.showConfirmation(*this);
+    done(QDialog::Accepted);
+}
+
+void frmdbClarify::cmdCancel_Click()
+{
+    const int op = State().DbOperation;
+    if ((op == DatabaseOperation::ChemClarify || op == DatabaseOperation::HouseClarify)
+        && side_.callerTitle)
+        SetBandColour(side_.callerTitle, TitleBandColour);
+    done(QDialog::Rejected);
+}
+
+void frmdbClarify::cmdHelp_Click()
+{
+    SetBandColour(lblTitle, TitleGreyColour);
+    cmdOK->setFocus(Qt::OtherFocusReason);
+    State().HelpTopicKey = "dbClarify";
+    ShowLargeHelp(this, lblTitle);
+}
+
+}  // namespace dwello

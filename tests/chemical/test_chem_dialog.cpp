@@ -1,0 +1,419 @@
+// The chemical dialog: loading, picking, the option groups, the half-life
+// boxes, the arrow keys, the assignment to the state and OK, Cancel and New
+// Chemical.
+#include "chemical/CancelChemProp.h"
+#include "tests/chemical/ChemDialogFixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace dwello {
+namespace {
+
+using testing::ChemDialogTest;
+using testing::ModalScript;
+
+TEST_F(ChemDialogTest, LoadingListsSortedNamesAndShowsTheFirstRecordInTableOrder)
+{
+    Open();
+    EXPECT_EQ(ListNames(), (QStringList{"anthracene", "Benzene", "Naphthalene"}));
+    EXPECT_EQ(dlg->cboChemName->currentText(), "Naphthalene");
+    EXPECT_EQ(dlg->txtMolMass->text(), "128.17");
+    EXPECT_EQ(dlg->txtMolVol->text(), "147.6");
+    EXPECT_EQ(dlg->txtHL[0]->text(), "17.8");
+    EXPECT_TRUE(dlg->optPart[0]->isChecked());
+    EXPECT_TRUE(dlg->fmKoa->isVisibleTo(dlg.get()));
+    EXPECT_FALSE(dlg->fmKow->isVisibleTo(dlg.get()));
+    EXPECT_EQ(dlg->txtKoa->text(), "5.13");
+    EXPECT_TRUE(dlg->optKaw[0]->isChecked());
+    EXPECT_EQ(dlg->txtKaw[0]->text(), "0.0174");
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+}
+
+TEST_F(ChemDialogTest, StoredNegligibleHalfLivesShowTicked)
+{
+    Open();
+    // 1e11 exactly, and 2e11 through the change rule.
+    EXPECT_EQ(dlg->txtHL[1]->text(), "100000000000");
+    EXPECT_EQ(dlg->chkHL[1]->Value(), 1);
+    EXPECT_EQ(dlg->txtHL[4]->text(), "200000000000");
+    EXPECT_EQ(dlg->chkHL[4]->Value(), 1);
+    EXPECT_EQ(dlg->chkHL[0]->Value(), 0);
+}
+
+TEST_F(ChemDialogTest, EmptyTableLeavesEmptyBoxesWithTheFirstOptionsChosen)
+{
+    Open({});
+    EXPECT_EQ(dlg->cboChemName->count(), 0);
+    EXPECT_EQ(dlg->cboChemName->currentText(), "");
+    EXPECT_EQ(dlg->txtMolMass->text(), "");
+    EXPECT_TRUE(dlg->optPart[0]->isChecked());
+    EXPECT_TRUE(dlg->optKaw[0]->isChecked());
+    EXPECT_TRUE(dlg->txtKaw[0]->isEnabled());
+    EXPECT_FALSE(dlg->txtKaw[1]->isEnabled());
+}
+
+TEST_F(ChemDialogTest, MissingDatabaseFileLoadsNothingAndStaysUsable)
+{
+    State().DatabasePath = (db.folder() + "/none.sqlite").toStdString();
+    dlg = std::make_unique<frmChemProp>();
+    EXPECT_EQ(dlg->cboChemName->count(), 0);
+    dlg->Search_ChemDB();
+    EXPECT_FALSE(Shell().ChemInDatabase);
+}
+
+TEST_F(ChemDialogTest, PickingShowsTheRecordWithItsOptions)
+{
+    Open();
+    Pick("anthracene");
+    EXPECT_EQ(dlg->txtMolMass->text(), "178.23");
+    EXPECT_TRUE(dlg->optPart[1]->isChecked());
+    EXPECT_FALSE(dlg->fmKoa->isVisibleTo(dlg.get()));
+    EXPECT_TRUE(dlg->fmKow->isVisibleTo(dlg.get()));
+    EXPECT_EQ(dlg->txtKoa->text(), "");
+    EXPECT_EQ(dlg->txtKow->text(), "4.54");
+    EXPECT_EQ(dlg->txtKaw[0]->text(), "");
+    EXPECT_EQ(dlg->txtKaw[1]->text(), "");
+    EXPECT_EQ(dlg->txtKaw[2]->text(), "0.045");
+    EXPECT_EQ(dlg->txtKaw[3]->text(), "0.001");
+    EXPECT_EQ(dlg->txtKaw[4]->text(), "216");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(dlg->txtKaw[i]->isEnabled(), i >= 2) << i;
+        EXPECT_EQ(dlg->lblKaw[i]->isEnabled(), i >= 2) << i;
+    }
+    EXPECT_EQ(dlg->chkHL[1]->Value(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), dlg->cmdCPOK);
+}
+
+TEST_F(ChemDialogTest, PickingComparesTheNameExactly)
+{
+    Open({testing::Naphthalene(), testing::Anthracene()});
+    ChemicalRecord upper = testing::Anthracene();
+    upper.ChemName = "ANTHRACENE";
+    upper.MolarMass = 1;
+    ChemicalTable(db.path()).add(upper);
+    dlg = std::make_unique<frmChemProp>();
+    Pick("ANTHRACENE");
+    EXPECT_EQ(dlg->txtMolMass->text(), "1");
+}
+
+TEST_F(ChemDialogTest, TickingNegligibleWritesTheScientificFormAndUntickingBringsTheTextBack)
+{
+    Open();
+    Type(dlg->txtHL[0], "5");
+    QTest::mouseClick(dlg->chkHL[0], Qt::LeftButton);
+    EXPECT_EQ(dlg->chkHL[0]->Value(), 1);
+    EXPECT_EQ(dlg->txtHL[0]->text(), "1.00E+11");
+    QTest::mouseClick(dlg->chkHL[0], Qt::LeftButton);
+    EXPECT_EQ(dlg->chkHL[0]->Value(), 0);
+    EXPECT_EQ(dlg->txtHL[0]->text(), "5");
+}
+
+TEST_F(ChemDialogTest, TypingAHugeHalfLifeTicksAndUntickingRestoresTheLastSmallText)
+{
+    Open();
+    dlg->txtHL[2]->clear();
+    QTest::keyClicks(dlg->txtHL[2], "2e11");
+    EXPECT_EQ(dlg->chkHL[2]->Value(), 1);
+    QTest::mouseClick(dlg->chkHL[2], Qt::LeftButton);
+    // The last text below 1e11 that the box held while typing.
+    EXPECT_EQ(dlg->txtHL[2]->text(), "2e1");
+    EXPECT_EQ(dlg->chkHL[2]->Value(), 0);
+
+    Type(dlg->txtHL[3], "");
+    Type(dlg->txtHL[3], "3e11");
+    QTest::mouseClick(dlg->chkHL[3], Qt::LeftButton);
+    EXPECT_EQ(dlg->txtHL[3]->text(), "");
+}
+
+TEST_F(ChemDialogTest, KawOptionsEnableTheirOwnBoxes)
+{
+    Open();
+    struct Case {
+        int option;
+        std::array<bool, 5> enabled;
+        QLineEdit* focus;
+    };
+    const Case cases[] = {
+        {1, {false, true, false, false, false}, dlg->txtKaw[1]},
+        {2, {false, false, true, true, true}, nullptr},
+        {0, {true, false, false, false, false}, dlg->txtKaw[0]},
+    };
+    for (const Case& c : cases) {
+        QTest::mouseClick(dlg->optKaw[c.option], Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(dlg->optKaw[i]->isChecked(), i == c.option);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(dlg->txtKaw[i]->isEnabled(), c.enabled[i]) << c.option << " box " << i;
+            EXPECT_EQ(dlg->lblKaw[i]->isEnabled(), c.enabled[i]) << c.option << " label " << i;
+            if (dlg->lblKawUnits[i]) {
+                EXPECT_EQ(dlg->lblKawUnits[i]->isEnabled(), c.enabled[i]);
+            }
+        }
+        QWidget* expected = c.focus ? static_cast<QWidget*>(c.focus) : dlg->optKaw[c.option];
+        EXPECT_EQ(QApplication::focusWidget(), expected) << c.option;
+    }
+    // The texts stay as they were.
+    EXPECT_EQ(dlg->txtKaw[0]->text(), "0.0174");
+}
+
+TEST_F(ChemDialogTest, PartitionOptionsSwapTheCoefficientFrames)
+{
+    Open();
+    Type(dlg->txtKoa, "6");
+    QTest::mouseClick(dlg->optPart[1], Qt::LeftButton);
+    EXPECT_TRUE(dlg->fmKow->isVisibleTo(dlg.get()));
+    EXPECT_FALSE(dlg->fmKoa->isVisibleTo(dlg.get()));
+    EXPECT_FALSE(dlg->optPart[0]->isChecked());
+    QTest::mouseClick(dlg->optPart[0], Qt::LeftButton);
+    EXPECT_TRUE(dlg->fmKoa->isVisibleTo(dlg.get()));
+    EXPECT_EQ(dlg->txtKoa->text(), "6");
+}
+
+TEST_F(ChemDialogTest, ArrowKeysMoveBetweenTheBoxes)
+{
+    Open();
+    struct Case {
+        QWidget* from;
+        Qt::Key key;
+        QWidget* to;
+    };
+    const Case cases[] = {
+        {dlg->txtMolMass, Qt::Key_Up, dlg->cboChemName},
+        {dlg->txtMolMass, Qt::Key_Down, dlg->txtMolVol},
+        {dlg->txtDataTemp, Qt::Key_Down, dlg->txtHL[0]},
+        {dlg->txtHL[0], Qt::Key_Up, dlg->txtDataTemp},
+        {dlg->txtHL[2], Qt::Key_Down, dlg->txtHL[3]},
+        {dlg->txtHL[4], Qt::Key_Down, dlg->txtKoa},  // log Koa chosen
+        {dlg->txtKoa, Qt::Key_Down, dlg->cmdSave},
+        {dlg->txtKoa, Qt::Key_Up, dlg->txtHL[4]},
+        {dlg->txtKaw[0], Qt::Key_Down, dlg->txtKaw[0]},  // Henry's box disabled: stays
+    };
+    for (const Case& c : cases) {
+        c.from->setFocus();
+        QTest::keyClick(c.from, c.key);
+        EXPECT_EQ(QApplication::focusWidget(), c.to)
+            << c.from->objectName().toStdString() << " key " << c.key;
+    }
+}
+
+TEST_F(ChemDialogTest, ChangedFieldLosesItsHighlightOnlyWhenItsOwnTextChanges)
+{
+    Open();
+    Type(dlg->txtMolMass, "0");
+    ScriptedMessages script;
+    dlg->CheckFields();
+    ASSERT_TRUE(IsHighlighted(dlg->txtMolMass));
+    Type(dlg->txtMolVol, "100");
+    EXPECT_TRUE(IsHighlighted(dlg->txtMolMass));
+    Type(dlg->txtMolMass, "1");
+    EXPECT_FALSE(IsHighlighted(dlg->txtMolMass));
+}
+
+TEST_F(ChemDialogTest, AssignVarConvertsUnitsAndMapsHalfLivesToCompartments)
+{
+    Open();
+    Pick("anthracene");
+    Type(dlg->txtMolVol, "150");
+    Type(dlg->txtDataTemp, "25");
+    for (int i = 0; i < 5; ++i)
+        Type(dlg->txtHL[i], QString::number(10 * (i + 1)));
+    SimState& s = State();
+    s.ChemLogKoa = -99;
+    s.ChemKaw = -98;
+    s.ChemHenry = -97;
+    dlg->AssignVar();
+    EXPECT_EQ(s.SimChemName, "anthracene");
+    EXPECT_DOUBLE_EQ(s.ChemMolarVol, 1.5e-4);
+    EXPECT_EQ(s.ChemDataTemp, 25);
+    EXPECT_DOUBLE_EQ(s.ChemDataTemp_K, 298.15);
+    EXPECT_EQ(s.ChemHL_h[Compartment::Air], 10);
+    EXPECT_EQ(s.ChemHL_h[Compartment::Aerosol], 20);
+    EXPECT_EQ(s.ChemHL_h[Compartment::SoftSurfaces], 30);
+    EXPECT_EQ(s.ChemHL_h[Compartment::HardSurfaces], 40);
+    EXPECT_EQ(s.ChemHL_h[Compartment::Wallboard], 50);
+    EXPECT_EQ(s.ChemPartitionOpt, PartitionOption::LogKowAndKaw);
+    EXPECT_EQ(s.ChemLogKow, 4.54);
+    EXPECT_EQ(s.ChemKawOpt, KawOption::SolubilityVapourPressure);
+    EXPECT_EQ(s.ChemWatSol, 0.045);
+    EXPECT_EQ(s.ChemVapPress, 0.001);
+    EXPECT_EQ(s.ChemMeltPt, 216);
+    // The options not chosen keep what they held.
+    EXPECT_EQ(s.ChemLogKoa, -99);
+    EXPECT_EQ(s.ChemKaw, -98);
+    EXPECT_EQ(s.ChemHenry, -97);
+}
+
+TEST_F(ChemDialogTest, OkOnAStoredUnchangedChemicalAcceptsWithoutAQuestion)
+{
+    Open();
+    int accepted = 0;
+    dlg->onAccepted = [&accepted] { ++accepted; };
+    ScriptedMessages script;
+    QTest::mouseClick(dlg->cmdCPOK, Qt::LeftButton);
+    EXPECT_TRUE(script.Asked().empty());
+    EXPECT_EQ(accepted, 1);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(State().SimChemName, "Naphthalene");
+    EXPECT_EQ(State().ChemMolarMass, 128.17);
+    EXPECT_EQ(State().ChemKawOpt, KawOption::Kaw);
+}
+
+TEST_F(ChemDialogTest, OkOnAChangedChemicalAsksAndCancelKeepsTheDialogOpen)
+{
+    Open();
+    int accepted = 0;
+    dlg->onAccepted = [&accepted] { ++accepted; };
+    Type(dlg->txtMolMass, "130");
+    {
+        ScriptedMessages script{MsgResult::Cancel};
+        QTest::mouseClick(dlg->cmdCPOK, Qt::LeftButton);
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].title, "Unsaved Information");
+        EXPECT_EQ(script.Asked()[0].style, 33);
+        EXPECT_EQ(accepted, 0);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(dlg->txtMolMass->text(), "130");
+    }
+    ScriptedMessages script{MsgResult::OK};
+    QTest::mouseClick(dlg->cmdCPOK, Qt::LeftButton);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(State().ChemMolarMass, 130);
+}
+
+TEST_F(ChemDialogTest, OkOnAnUnstoredNameAsksAndABadFieldAsksNothingElse)
+{
+    Open();
+    dlg->cboChemName->setEditText("Something new");
+    {
+        ScriptedMessages script{MsgResult::Cancel};
+        dlg->cmdCPOK_Click();
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].prompt, Shell().ContinueUnsavedPrompt);
+    }
+    Type(dlg->txtMolMass, "x");
+    ScriptedMessages script;
+    dlg->cmdCPOK_Click();
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, "Non-numeric");
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(ChemDialogTest, CancelRestoresWhatTheDialogShowedWhenOpened)
+{
+    Open();
+    Type(dlg->txtHL[0], "99");
+    Type(dlg->txtMolMass, "1");
+    Type(dlg->txtKaw[0], "0.5");
+    QTest::mouseClick(dlg->optPart[1], Qt::LeftButton);
+    QTest::mouseClick(dlg->chkHL[1], Qt::LeftButton);  // untick aerosols
+    dlg->cboChemName->setEditText("Other");
+    QTest::mouseClick(dlg->cdmCPCanc, Qt::LeftButton);
+
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->cboChemName->currentText(), "Naphthalene");
+    EXPECT_EQ(dlg->txtMolMass->text(), "128.17");
+    EXPECT_EQ(dlg->txtHL[0]->text(), "17.8");
+    EXPECT_EQ(dlg->chkHL[0]->Value(), 0);
+    EXPECT_EQ(dlg->chkHL[1]->Value(), 1);
+    EXPECT_EQ(dlg->txtKaw[0]->text(), "0.0174");
+    EXPECT_TRUE(dlg->optPart[0]->isChecked());
+    EXPECT_TRUE(dlg->fmKoa->isVisibleTo(dlg.get()));
+    EXPECT_FALSE(State().RestoreOriginals);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    ASSERT_TRUE(dlg->dBChemData.CurrentRow.has_value());
+    EXPECT_EQ(dlg->dBChemData.Current()->ChemName, "Naphthalene");
+}
+
+TEST_F(ChemDialogTest, ReopeningTakesANewSnapshotThatCancelBringsBack)
+{
+    Open();
+    Pick("Benzene");
+    ScriptedMessages script;
+    dlg->cmdCPOK_Click();  // stored, unchanged: accepted
+    ASSERT_FALSE(dlg->isVisible());
+    // The main window reopens a completed step with a fresh snapshot.
+    State().TakeOriginals = true;
+    CancelChemProp(*dlg);
+    dlg->show();
+    Type(dlg->txtHL[0], "1e11");
+    EXPECT_EQ(dlg->chkHL[0]->Value(), 1);
+    dlg->cdmCPCanc_Click();
+    EXPECT_EQ(dlg->cboChemName->currentText(), "Benzene");
+    EXPECT_EQ(dlg->txtHL[0]->text(), "200");
+    EXPECT_EQ(dlg->chkHL[0]->Value(), 0);
+    EXPECT_TRUE(dlg->optKaw[1]->isChecked());
+}
+
+TEST_F(ChemDialogTest, SnapshotRequestWinsOverARestoreRequest)
+{
+    Open();
+    Type(dlg->txtMolMass, "5");
+    State().TakeOriginals = true;
+    State().RestoreOriginals = true;
+    CancelChemProp(*dlg);
+    EXPECT_EQ(ChemicalOriginals().OrigMolMass, 5);
+    EXPECT_TRUE(State().RestoreOriginals);
+    EXPECT_EQ(dlg->txtMolMass->text(), "5");
+}
+
+TEST_F(ChemDialogTest, NewChemicalAsksForAnUnsavedEntryAndClears)
+{
+    Open();
+    dlg->cboChemName->setEditText("Typed in");
+    {
+        ScriptedMessages script{MsgResult::Cancel};
+        dlg->cmdNewChem_Click();
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].prompt, Shell().ClearUnsavedPrompt);
+        EXPECT_EQ(dlg->txtMolMass->text(), "128.17");
+    }
+    QTest::mouseClick(dlg->optPart[1], Qt::LeftButton);
+    QTest::mouseClick(dlg->optKaw[1], Qt::LeftButton);
+    ScriptedMessages script{MsgResult::OK};
+    dlg->cmdNewChem_Click();
+    EXPECT_EQ(dlg->cboChemName->currentText(), "");
+    EXPECT_EQ(dlg->cboChemName->count(), 3);  // the list stays
+    for (QLineEdit* box : {dlg->txtMolMass, dlg->txtMolVol, dlg->txtKoa, dlg->txtKow})
+        EXPECT_EQ(box->text(), "");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(dlg->txtHL[i]->text(), "");
+        EXPECT_EQ(dlg->chkHL[i]->Value(), 0);
+        EXPECT_EQ(dlg->txtKaw[i]->text(), "");
+    }
+    EXPECT_TRUE(dlg->optPart[0]->isChecked());
+    EXPECT_TRUE(dlg->fmKoa->isVisibleTo(dlg.get()));
+    EXPECT_TRUE(dlg->optKaw[1]->isChecked());  // the air-water option stays
+    EXPECT_EQ(QApplication::focusWidget(), dlg->cboChemName);
+}
+
+TEST_F(ChemDialogTest, NewChemicalOnAStoredUnchangedChemicalClearsWithoutAsking)
+{
+    Open();
+    ScriptedMessages script;
+    dlg->cmdNewChem_Click();
+    EXPECT_TRUE(script.Asked().empty());
+    EXPECT_EQ(dlg->txtMolMass->text(), "");
+}
+
+TEST_F(ChemDialogTest, HelpStoresItsTopicAndGreysTheTitleUntilTheViewerCloses)
+{
+    Open();
+    std::string seenKey;
+    std::uint32_t seenColour = 0;
+    SetLargeHelpOpener([&](QWidget*, QLabel* title) {
+        seenKey = State().HelpTopicKey;
+        seenColour = BandColour(title);
+        SetBandColour(title, TitleBandColour);
+        State().HelpTopicKey.clear();
+    });
+    dlg->cmdCPHelp_Click();
+    SetLargeHelpOpener({});
+    EXPECT_EQ(seenKey, "ChemProp");
+    EXPECT_EQ(seenColour, TitleGreyColour);
+    EXPECT_EQ(BandColour(dlg->lblTitle), TitleBandColour);
+}
+
+}  // namespace
+}  // namespace dwello
