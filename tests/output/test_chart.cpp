@@ -1,0 +1,373 @@
+// The time-series chart: which boxes become which series, from which fields,
+// how many points, the axis ranges, and the window's box rules.
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QRadioButton>
+#include <QTest>
+#include <QValueAxis>
+
+#include "output/ChartSeries.h"
+#include "output/frmChartsDwello.h"
+#include "shell/NorvCheckBox.h"
+#include "tests/output/ChartFixtures.h"
+
+using namespace dwello;
+using namespace dwello::testing;
+
+namespace {
+
+// A value that names its own line and field.
+double Coded(int row, int field)
+{
+    return field == 0 ? row * 0.5 : (field + 1) * 1e-6 + row * 1e-9;
+}
+
+// The fugacity, concentration and amount files of a house of `rooms` rooms.
+void WriteChartFiles(const TempFolder& dir, int rooms, int rows)
+{
+    WriteCoded(dir, "Results-Fugacity-only100.csv", 3 + 4 * rooms, rows, Coded);
+    WriteCoded(dir, "Results-ConcentrationG.csv", 3 + 4 * rooms, rows,
+                  [](int r, int f) { return f == 0 ? r * 0.5 : 2 * Coded(r, f); });
+    WriteCoded(dir, "Results-AmountG.csv", 1 + 12 * rooms, rows,
+                  [](int r, int f) { return f == 0 ? r * 0.5 : 3 * Coded(r, f); });
+}
+
+QStringList Names(const std::vector<ChartSeries>& series)
+{
+    QStringList names;
+    for (const auto& s : series)
+        names << s.legend;
+    return names;
+}
+
+QStringList ChartNames(QChart* chart)
+{
+    QStringList names;
+    for (auto* s : chart->series())
+        names << s->name();
+    return names;
+}
+
+ChartTicks Tick(std::initializer_list<int> boxes)
+{
+    ChartTicks ticks{};
+    for (int b : boxes)
+        ticks[b] = true;
+    return ticks;
+}
+
+}  // namespace
+
+TEST(ChartField, FollowsTheFileLayoutOfEachQuantity)
+{
+    struct Case {
+        int box, quantity, rooms, field;
+    };
+    const Case cases[] = {
+        {ChartBox(0, 1), ChartQuantity::Fugacity, 1, 1},
+        {ChartBox(0, 4), ChartQuantity::Concentration, 1, 4},
+        {ChartBox(1, 2), ChartQuantity::Fugacity, 2, 6},
+        {ChartBox(2, 4), ChartQuantity::Fugacity, 3, 12},
+        {ChartWaterBox, ChartQuantity::Fugacity, 1, 6},
+        {ChartAirCirculatorBox, ChartQuantity::Fugacity, 1, 5},
+        {ChartWaterBox, ChartQuantity::Concentration, 3, 14},
+        {ChartAirCirculatorBox, ChartQuantity::Concentration, 3, 13},
+        // Amount lines: sorbed, pure, total per compartment; the total is read.
+        {ChartBox(0, 1), ChartQuantity::Amount, 1, 3},
+        {ChartBox(0, 4), ChartQuantity::Amount, 1, 12},
+        {ChartBox(2, 4), ChartQuantity::Amount, 3, 36},
+        // No series: water and circulator in the amount file, absent rooms.
+        {ChartWaterBox, ChartQuantity::Amount, 3, -1},
+        {ChartAirCirculatorBox, ChartQuantity::Amount, 3, -1},
+        {ChartBox(1, 1), ChartQuantity::Fugacity, 1, -1},
+        {ChartBox(2, 1), ChartQuantity::Amount, 2, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartField(c.box, c.quantity, c.rooms), c.field)
+            << "box " << c.box << " quantity " << c.quantity << " rooms " << c.rooms;
+}
+
+TEST(ChartSeriesList, LabelsFollowTheTickedBoxesInIndexOrder)
+{
+    const SimState s = ChartState(3, true);
+    EXPECT_EQ(Names(ChartSeriesList(Tick({ChartBox(1, 4), ChartBox(0, 1)}),
+                                    ChartQuantity::Fugacity, s)),
+              QStringList({"Room 1 Air", "Room 2 Wallboard"}));
+    EXPECT_EQ(Names(ChartSeriesList(Tick({ChartAirCirculatorBox, ChartBox(0, 1), ChartWaterBox,
+                                          ChartBox(1, 4), ChartBox(1, 2)}),
+                                    ChartQuantity::Concentration, s)),
+              QStringList({"Room 1 Air", "Room 2 Soft Surfaces", "Room 2 Wallboard", "Water",
+                           "AC"}));
+    // Amount plots neither the water nor the air circulator.
+    EXPECT_EQ(Names(ChartSeriesList(Tick({ChartBox(2, 3), ChartWaterBox, ChartAirCirculatorBox}),
+                                    ChartQuantity::Amount, s)),
+              QStringList({"Room 3 Hard Surfaces"}));
+    EXPECT_TRUE(ChartSeriesList(ChartTicks{}, ChartQuantity::Fugacity, s).empty());
+}
+
+TEST(ChartTitle, NamesTheQuantityInMicroUnits)
+{
+    const SimState s = ChartState(1, false);
+    EXPECT_EQ(ChartTitle(ChartQuantity::Fugacity, s), QString("Fugacity  (\u00B5Pa)"));
+    EXPECT_EQ(ChartTitle(ChartQuantity::Concentration, s),
+              QString("Concentration  (\u00B5g/m\u00B3)"));
+    EXPECT_EQ(ChartTitle(ChartQuantity::Amount, s), QString("Amount - total  (\u00B5g)"));
+}
+
+TEST(LoadChartSeries, ReadsAtMostOneHundredLinesAndStopsAtTheEnd)
+{
+    TempFolder dir;
+    struct Case {
+        int rooms, lines, points;
+    };
+    for (const Case c : {Case{1, 101, 100}, Case{3, 101, 100}, Case{2, 24, 24}, Case{1, 0, 0}}) {
+        WriteChartFiles(dir, c.rooms, c.lines);
+        const SimState s = ChartState(c.rooms, true);
+        const auto ticks = Tick({ChartBox(c.rooms - 1, 2), ChartWaterBox, ChartAirCirculatorBox});
+        for (int q : {ChartQuantity::Fugacity, ChartQuantity::Concentration}) {
+            const auto series = LoadChartSeries(dir.Path(), ticks, q, s);
+            ASSERT_EQ(series.size(), 3u);
+            for (const auto& one : series)
+                EXPECT_EQ(one.points.size(), c.points) << c.rooms << " rooms, " << c.lines;
+        }
+        const auto amount =
+            LoadChartSeries(dir.Path(), ticks, ChartQuantity::Amount, s);
+        ASSERT_EQ(amount.size(), 1u);
+        EXPECT_EQ(amount[0].points.size(), c.points);
+    }
+}
+
+TEST(LoadChartSeries, FirstAndLastPointsAreTimeAndValueTimesAMillion)
+{
+    TempFolder dir;
+    WriteChartFiles(dir, 3, 101);
+    const SimState s = ChartState(3, true);
+    const auto ticks = Tick({ChartBox(2, 4), ChartWaterBox});
+
+    const auto fug = LoadChartSeries(dir.Path(), ticks, ChartQuantity::Fugacity, s);
+    ASSERT_EQ(fug.size(), 2u);
+    // Room 3 wallboard is field 12, water field 14 (three rooms).
+    const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)) * 1e6; };
+    EXPECT_EQ(fug[0].points.first(), QPointF(0, single(Coded(0, 12))));
+    EXPECT_EQ(fug[0].points.last(), QPointF(49.5, single(Coded(99, 12))));
+    EXPECT_EQ(fug[1].points.last(), QPointF(49.5, single(Coded(99, 14))));
+
+    const auto amount =
+        LoadChartSeries(dir.Path(), ticks, ChartQuantity::Amount, s);
+    ASSERT_EQ(amount.size(), 1u);
+    // Room 3 wallboard's total is field 36.
+    EXPECT_EQ(amount[0].points.first(), QPointF(0, single(3 * Coded(0, 36))));
+    EXPECT_EQ(amount[0].points.last(), QPointF(49.5, single(3 * Coded(99, 36))));
+}
+
+TEST(LoadChartSeries, MissingFileOrFieldGivesNoPoints)
+{
+    TempFolder dir;
+    const SimState s = ChartState(1, false);
+    const auto none = LoadChartSeries(dir.Path(), Tick({0}), ChartQuantity::Fugacity, s);
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_TRUE(none[0].points.isEmpty());
+
+    // Lines with too few fields, or "-" where a number should be.
+    WriteCoded(dir, "Results-Fugacity-only100.csv", 3, 5, Coded);
+    const auto shortLines =
+        LoadChartSeries(dir.Path(), Tick({3}), ChartQuantity::Fugacity, s);
+    EXPECT_TRUE(shortLines[0].points.isEmpty());
+}
+
+TEST(ChartRanges, TimeAxisIsFixedAndValueAxisCoversTheData)
+{
+    const AxisRange x = ChartTimeRange(24.0f);
+    EXPECT_EQ(x.min, 0);
+    EXPECT_EQ(x.max, 24);
+    EXPECT_EQ(ChartTimeRange(0).max, 1);
+
+    std::vector<ChartSeries> series(2);
+    series[0].points = {{0, 0.3}, {1, 7.4}};
+    series[1].points = {{0, 2}, {1, 3}};
+    const AxisRange y = ChartValueRange(series);
+    EXPECT_EQ(y.min, 0);
+    EXPECT_EQ(y.tickInterval, 2);
+    EXPECT_EQ(y.max, 8);
+
+    series[1].points = {{0, -120}, {1, 0}};
+    const AxisRange neg = ChartValueRange(series);
+    EXPECT_EQ(neg.min, -150);
+    EXPECT_EQ(neg.max, 50);
+
+    // No data, or all zero: still a usable range.
+    const AxisRange empty = ChartValueRange({});
+    EXPECT_LT(empty.min, empty.max);
+}
+
+// ---- The window ----
+
+class ChartWindow : public ::testing::Test {
+protected:
+    void Open(int rooms, bool bathroom, int lines = 101)
+    {
+        WriteChartFiles(dir, rooms, lines);
+        state = ChartState(rooms, bathroom, 50);
+        window = std::make_unique<frmChartsDwello>(state, nullptr, FolderText(dir));
+    }
+    void Click(NorvCheckBox* box)
+    {
+        // A user's click: flips the value and raises Click.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 6));
+    }
+
+    TempFolder dir;
+    SimState state;
+    std::unique_ptr<frmChartsDwello> window;
+};
+
+TEST_F(ChartWindow, OpensOnRoomOneInFugacity)
+{
+    Open(3, true);
+    auto& w = *window;
+    EXPECT_TRUE(w.OptResult[ChartQuantity::Fugacity]->isChecked());
+    EXPECT_EQ(w.Chart()->title(), QString("Fugacity  (\u00B5Pa)"));
+    EXPECT_EQ(ChartNames(w.Chart()), QStringList({"Room 1 Air", "Room 1 Soft Surfaces",
+                                                  "Room 1 Hard Surfaces", "Room 1 Wallboard",
+                                                  "Water"}));
+    for (auto* s : w.Chart()->series())
+        EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 100);
+    EXPECT_EQ(w.chkRoom[0]->Value(), 1);
+    EXPECT_EQ(w.chkComp[ChartAirCirculatorBox]->Value(), 0);
+    EXPECT_FALSE(w.chkRoom[1]->isHidden());
+    EXPECT_FALSE(w.chkComp[ChartBox(2, 4)]->isHidden());
+    // Boxes of rooms 2 and 3 start usable though their room boxes are clear.
+    EXPECT_TRUE(w.chkComp[ChartBox(1, 1)]->Enabled());
+
+    auto* axisX = qobject_cast<QValueAxis*>(w.Chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axisX, nullptr);
+    EXPECT_EQ(axisX->min(), 0);
+    EXPECT_EQ(axisX->max(), 50);
+    EXPECT_EQ(axisX->titleText(), QString("Time (h)"));
+}
+
+TEST_F(ChartWindow, OneRoomWithoutBathroomShowsOnlyItsGroupAndGreysTheWater)
+{
+    Open(1, false, 24);
+    auto& w = *window;
+    EXPECT_TRUE(w.chkRoom[1]->isHidden());
+    EXPECT_TRUE(w.chkComp[ChartBox(1, 1)]->isHidden());
+    EXPECT_TRUE(w.chkComp[ChartBox(2, 4)]->isHidden());
+    EXPECT_FALSE(w.chkComp[ChartWaterBox]->isHidden());
+    EXPECT_FALSE(w.chkComp[ChartAirCirculatorBox]->isHidden());
+    EXPECT_FALSE(w.chkComp[ChartWaterBox]->Enabled());
+    EXPECT_FALSE(w.LabelCompartment[ChartWaterBox]->isEnabled());
+    EXPECT_EQ(w.Chart()->series().size(), 4);
+    for (auto* s : w.Chart()->series())
+        EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 24);
+
+    // Whatever is clicked, the water never becomes usable.
+    Click(w.chkRoom[0]);
+    Click(w.chkRoom[0]);
+    w.OptResult[ChartQuantity::Concentration]->setChecked(true);
+    EXPECT_FALSE(w.chkComp[ChartWaterBox]->Enabled());
+}
+
+TEST_F(ChartWindow, AmountDisablesWaterAndAirCirculator)
+{
+    Open(2, true);
+    auto& w = *window;
+    Click(w.chkComp[ChartAirCirculatorBox]);
+    EXPECT_EQ(w.Series().size(), 6u);
+
+    w.OptResult[ChartQuantity::Amount]->setChecked(true);
+    EXPECT_EQ(w.Chart()->title(), QString("Amount - total  (\u00B5g)"));
+    for (int box : {ChartWaterBox, ChartAirCirculatorBox}) {
+        EXPECT_EQ(w.chkComp[box]->Value(), 0);
+        EXPECT_FALSE(w.chkComp[box]->Enabled());
+        EXPECT_FALSE(w.LabelCompartment[box]->isEnabled());
+    }
+    EXPECT_EQ(ChartNames(w.Chart()), QStringList({"Room 1 Air", "Room 1 Soft Surfaces",
+                                                  "Room 1 Hard Surfaces", "Room 1 Wallboard"}));
+
+    // Back to fugacity: usable again, still clear.
+    w.OptResult[ChartQuantity::Fugacity]->setChecked(true);
+    for (int box : {ChartWaterBox, ChartAirCirculatorBox}) {
+        EXPECT_EQ(w.chkComp[box]->Value(), 0);
+        EXPECT_TRUE(w.chkComp[box]->Enabled());
+    }
+    EXPECT_EQ(w.Chart()->series().size(), 4);
+}
+
+TEST_F(ChartWindow, RoomBoxesEnableAndClearTheirCompartments)
+{
+    Open(3, true);
+    auto& w = *window;
+    // Tick room 2 and two of its compartments.
+    Click(w.chkRoom[1]);
+    EXPECT_EQ(w.chkComp[ChartBox(1, 1)]->Value(), 0);  // ticking a room ticks nothing
+    Click(w.chkComp[ChartBox(1, 1)]);
+    Click(w.chkComp[ChartBox(1, 3)]);
+    EXPECT_EQ(ChartNames(w.Chart()),
+              QStringList({"Room 1 Air", "Room 1 Soft Surfaces", "Room 1 Hard Surfaces",
+                           "Room 1 Wallboard", "Room 2 Air", "Room 2 Hard Surfaces", "Water"}));
+
+    // Room 3's box is clear, so the room box change greys its compartments.
+    for (int m = 1; m <= 4; ++m)
+        EXPECT_FALSE(w.chkComp[ChartBox(2, m)]->Enabled());
+
+    // Clearing room 1 clears and greys its compartments; the water of a
+    // bathroom stays usable in fugacity.
+    Click(w.chkRoom[0]);
+    for (int m = 1; m <= 4; ++m) {
+        EXPECT_EQ(w.chkComp[ChartBox(0, m)]->Value(), 0);
+        EXPECT_FALSE(w.chkComp[ChartBox(0, m)]->Enabled());
+    }
+    EXPECT_EQ(w.chkComp[ChartWaterBox]->Value(), 0);
+    EXPECT_TRUE(w.chkComp[ChartWaterBox]->Enabled());
+    EXPECT_EQ(ChartNames(w.Chart()), QStringList({"Room 2 Air", "Room 2 Hard Surfaces"}));
+
+    // Ticking room 1 again makes its boxes usable, still clear.
+    Click(w.chkRoom[0]);
+    for (int m = 1; m <= 4; ++m) {
+        EXPECT_EQ(w.chkComp[ChartBox(0, m)]->Value(), 0);
+        EXPECT_TRUE(w.chkComp[ChartBox(0, m)]->Enabled());
+    }
+}
+
+TEST_F(ChartWindow, ClearingEveryBoxHidesTheChart)
+{
+    Open(1, false);
+    auto& w = *window;
+    for (int m = 1; m <= 4; ++m)
+        Click(w.chkComp[ChartBox(0, m)]);
+    EXPECT_TRUE(w.chrtDwello->isHidden());
+    EXPECT_TRUE(w.Chart()->series().isEmpty());
+    Click(w.chkComp[ChartAirCirculatorBox]);
+    EXPECT_FALSE(w.chrtDwello->isHidden());
+    EXPECT_EQ(ChartNames(w.Chart()), QStringList({"AC"}));
+}
+
+TEST_F(ChartWindow, MissingFilesLeaveAUsableWindow)
+{
+    state = ChartState(2, true, 24);
+    TempFolder empty;
+    frmChartsDwello w(state, nullptr, FolderText(empty));
+    EXPECT_EQ(w.Chart()->series().size(), 5);
+    for (auto* s : w.Chart()->series())
+        EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 0);
+    w.OptResult[ChartQuantity::Amount]->setChecked(true);
+    EXPECT_EQ(w.Chart()->series().size(), 4);
+}
+
+TEST_F(ChartWindow, HelpGreysTheTitleAndSetsTheTopic)
+{
+    Open(1, false);
+    QString openedFor;
+    frmChartsDwello::OpenHelpViewer = [&](QWidget*) {
+        openedFor = QString::fromStdString(state.HelpTopicKey);
+    };
+    window->cmd_Help_Click();
+    frmChartsDwello::OpenHelpViewer = nullptr;
+    EXPECT_EQ(openedFor, QString("Charts"));
+    EXPECT_EQ(window->lblTitle->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+}
