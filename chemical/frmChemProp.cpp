@@ -131,13 +131,13 @@ void frmChemProp::BuildControls()
 
     // Reaction half-lives with their "Negligible" boxes.
     fmHL = MakeFrame(this, QStringLiteral("Reaction Half-lives  (h)"), 120, 2460, 3840, 2520);
-    MakeLabel(fmHL, QStringLiteral("Negligible"), 2910, 240, 900, 255, Qt::AlignCenter);
+    MakeLabel(fmHL, QStringLiteral("Negligible"), 2910, 270, 900, 255, Qt::AlignCenter);
     const std::array<QString, 5> hlNames{QStringLiteral("Air"), QStringLiteral("Aerosols/Dust"),
                                          QStringLiteral("Soft Surfaces"),
                                          QStringLiteral("Hard Surfaces"),
                                          QStringLiteral("Wallboard")};
     for (int i = 0; i < 5; ++i) {
-        const double top = 540 + 390 * i;
+        const double top = 570 + 385 * i;
         MakeLabel(fmHL, hlNames[i], 120, top + 15, 1560);
         txtHL[i] = MakeBox(fmHL, 1740, top);
         chkHL[i] = new NorvCheckBox(fmHL);

@@ -93,7 +93,7 @@ void frmConfirmChem::BuildControls()
     Label2 = new QLabel(this);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
-    PlaceTwips(Label2, 840, 800, 6735, 375);
+    PlaceTwips(Label2, 840, 800, 6735, 480);
 
     auto* Frame2 = new QGroupBox(this);
     PlaceTwips(Frame2, 240, 1320, 3975, 615);
@@ -137,11 +137,11 @@ void frmConfirmChem::BuildControls()
     std::array<QLabel*, 7> values{};
     for (int i = 0; i < 7; ++i) {
         const double top = 390 + 465 * i;
-        Caption(fmKaw, names[i], 120, top, 1800)->setFont(normal);
-        values[i] = Value(fmKaw, 1920, top, 1320);
+        Caption(fmKaw, names[i], 120, top, 1740)->setFont(normal);
+        values[i] = Value(fmKaw, 1860, top, 1200);
         values[i]->setFont(normal);
         if (!units[i].isEmpty())
-            Caption(fmKaw, units[i], 3300, top, 870)->setFont(normal);
+            Caption(fmKaw, units[i], 3120, top, 1035)->setFont(normal);
     }
     lblKoa = values[0];
     lblKow = values[1];

@@ -46,18 +46,18 @@ frmdbClarify::frmdbClarify(ClarifySide side, QWidget* parent)
 
     Label2 = new QLabel(this);
     Label2->setAlignment(Qt::AlignCenter);
-    PlaceTwips(Label2, 480, 420, 4455, 735);
+    PlaceTwips(Label2, 240, 405, 5115, 840);
 
     fraSave = new QGroupBox(this);
     PlaceTwips(fraSave, 240, 1320, 5055, 2535);
     optSave[0] = new QRadioButton(fraSave);
-    PlaceTwips(optSave[0], 480, 480, 4095, 255);
+    PlaceTwips(optSave[0], 240, 450, 4695, 285);
     lblOptSave = new QLabel(fraSave);
     lblOptSave->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOptSave->setWordWrap(true);
-    PlaceTwips(lblOptSave, 840, 750, 3735, 375);
+    PlaceTwips(lblOptSave, 600, 750, 4335, 375);
     optSave[1] = new QRadioButton(fraSave);
-    PlaceTwips(optSave[1], 480, 1320, 4095, 255);
+    PlaceTwips(optSave[1], 240, 1290, 4695, 285);
     lblNewNmPrompt = new QLabel(QStringLiteral("New Name"), fraSave);
     lblNewNmPrompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(lblNewNmPrompt, 600, 1800, 1080, 300);
@@ -110,7 +110,8 @@ void frmdbClarify::Form_Load()
         lblOptSave->setText(side_.name + QStringLiteral(" in the database."));
         optSave[1]->setText(QStringLiteral("RENAME this House and add to the database."));
     }
-    FitCaption(Label2);
+    for (QWidget* w : {static_cast<QWidget*>(optSave[0]), static_cast<QWidget*>(optSave[1])})
+        FitCaption(w);
     SetDefaultPointer();
 }
 
