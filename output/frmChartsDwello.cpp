@@ -335,7 +335,7 @@ void frmChartsDwello::Draw(int quantity)
     axisY->setTickAnchor(0);
     axisY->setTickInterval(y.tickInterval);
     axisY->setTitleFont(ChartFont());
-    axisY->setLabelFormat("%.4g");
+    axisY->setLabelFormat("%g");
     chart_->addAxis(axisY, Qt::AlignLeft);
 
     for (const auto& s : series_) {
@@ -383,13 +383,18 @@ void frmChartsDwello::cmd_OK_Click()
 
 void frmChartsDwello::cmd_Help_Click()
 {
-    QPalette p = lblTitle->palette();
-    p.setColor(QPalette::Window, BgrColor(TitleGreyColour));
-    lblTitle->setPalette(p);
+    const auto setTitleColour = [this](std::uint32_t bgr) {
+        QPalette p = lblTitle->palette();
+        p.setColor(QPalette::Window, BgrColor(bgr));
+        lblTitle->setPalette(p);
+    };
+    setTitleColour(TitleGreyColour);
     cmd_OK->setFocus();
     state_.HelpTopicKey = "Charts";
     if (OpenHelpViewer)
         OpenHelpViewer(this);
+    // The viewer is modal: once it is closed the title takes its colour back.
+    setTitleColour(TitleBandColour);
 }
 
 }  // namespace dwello

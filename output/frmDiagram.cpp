@@ -285,6 +285,7 @@ void frmDiagram::cboTime_Click()
 
 void frmDiagram::cmdDiag_OK_Click()
 {
+    emit okClicked();
     accept();
 }
 

@@ -74,6 +74,10 @@ public:
     std::array<QLabel*, 4> lblFlux0{};
     std::array<QLabel*, 6> lblFlux1{};
 
+signals:
+    // OK was clicked; the main window moves the focus to its Charts button.
+    void okClicked();
+
 public slots:
     // There is no Cancel: Escape and the window manager's close do nothing.
     void reject() override {}

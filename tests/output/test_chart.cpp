@@ -359,15 +359,18 @@ TEST_F(ChartWindow, MissingFilesLeaveAUsableWindow)
     EXPECT_EQ(w.Chart()->series().size(), 4);
 }
 
-TEST_F(ChartWindow, HelpGreysTheTitleAndSetsTheTopic)
+TEST_F(ChartWindow, HelpGreysTheTitleWhileTheViewerIsOpen)
 {
     Open(1, false);
-    QString openedFor;
+    QString key;
+    QColor titleWhileOpen;
     frmChartsDwello::OpenHelpViewer = [&](QWidget*) {
-        openedFor = QString::fromStdString(state.HelpTopicKey);
+        key = QString::fromStdString(state.HelpTopicKey);
+        titleWhileOpen = window->lblTitle->palette().color(QPalette::Window);
     };
     window->cmd_Help_Click();
     frmChartsDwello::OpenHelpViewer = nullptr;
-    EXPECT_EQ(openedFor, QString("Charts"));
-    EXPECT_EQ(window->lblTitle->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(key, QString("Charts"));
+    EXPECT_EQ(titleWhileOpen, QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(window->lblTitle->palette().color(QPalette::Window), QColor(0x00, 0x40, 0x40));
 }

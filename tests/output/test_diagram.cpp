@@ -254,7 +254,10 @@ TEST_F(DiagramWindow, MissingFilesAndPictureLeaveAUsableWindow)
     for (const auto& f : DiagramLabelFields())
         EXPECT_EQ(w.Label(f.array, f.index)->text(), QString());
     w.cboRoom->setCurrentIndex(0);
+    bool told = false;
+    QObject::connect(&w, &frmDiagram::okClicked, [&] { told = true; });
     w.cmdDiag_OK_Click();
+    EXPECT_TRUE(told);
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
