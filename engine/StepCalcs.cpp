@@ -212,54 +212,111 @@ void AccumulateEmissions(SimState& s)
 
 // ---- Runge-Kutta step ----
 
+namespace {
+
+// What one room's derivatives hold fixed over a step, gathered once per step.
+// Index 0 is the air, 1 to 3 the soft surfaces, hard surfaces and wallboard.
+struct RoomRates {
+    double airInput;      // (StepEmisRate(Air) + water) / M, mol/h
+    double outdoorIn;     // DProcess(Outdoor, Air) x OutdoorFugacity
+    double circulatorIn;  // DProcess(AirCirculator, Air) x ACFugacity
+    double toAir[4];      // DIntermedia(surface, Air); index 0 unused
+    double fromAir[4];    // DIntermedia(Air, surface); index 0 unused
+    double surfaceInput[4];  // StepEmisRate(surface) / M; index 0 unused
+    double loss[4];       // DTotal
+    double capacity[4];   // BulkZ x CompVolume
+};
+
+void GatherRates(const SimState& s, int r, RoomRates& k)
+{
+    const double M = s.ChemMolarMass;
+    const double water = r == 0 ? s.StepWaterEmisRate : 0.0;  // bath or shower: room index 0 only
+    k.airInput = (s.StepEmisRate[Air][r] + water) / M;
+    k.outdoorIn = s.DProcess[Outdoor][Air][r] * s.OutdoorFugacity;
+    k.circulatorIn = s.DProcess[AirCirculator][Air][r] * s.ACFugacity;
+    for (int i = 0; i < 4; ++i) {
+        const int c = Air + i;
+        k.loss[i] = s.DTotal[c][r];
+        k.capacity[i] = s.BulkZ[c][r] * s.CompVolume[c][r];
+        if (i > 0) {
+            k.toAir[i] = s.DIntermedia[c][Air][r];
+            k.fromAir[i] = s.DIntermedia[Air][c][r];
+            k.surfaceInput[i] = s.StepEmisRate[c][r] / M;
+        }
+    }
+}
+
+double AirRate(const RoomRates& k, double fA, double fS, double fH, double fW)
+{
+    return (k.airInput + k.toAir[1] * fS + k.toAir[2] * fH + k.toAir[3] * fW + k.outdoorIn + k.circulatorIn
+            - k.loss[0] * fA)
+           / k.capacity[0];
+}
+
+double SurfaceRate(const RoomRates& k, int i, double fA, double fi)
+{
+    return (k.fromAir[i] * fA + k.surfaceInput[i] - k.loss[i] * fi) / k.capacity[i];
+}
+
+}  // namespace
+
 double DerivAir(const SimState& s, int r, double fA, double fS, double fH, double fW)
 {
-    const double water = r == 0 ? s.StepWaterEmisRate : 0.0;
-    return ((s.StepEmisRate[Air][r] + water) / s.ChemMolarMass
-            + s.DIntermedia[SoftSurfaces][Air][r] * fS + s.DIntermedia[HardSurfaces][Air][r] * fH
-            + s.DIntermedia[Wallboard][Air][r] * fW + s.DProcess[Outdoor][Air][r] * s.OutdoorFugacity
-            + s.DProcess[AirCirculator][Air][r] * s.ACFugacity - s.DTotal[Air][r] * fA)
-           / (s.BulkZ[Air][r] * s.CompVolume[Air][r]);
+    RoomRates rates;
+    GatherRates(s, r, rates);
+    return AirRate(rates, fA, fS, fH, fW);
 }
 
 double DerivSurface(const SimState& s, int j, int r, double fA, double fj)
 {
-    return (s.DIntermedia[Air][j][r] * fA + s.StepEmisRate[j][r] / s.ChemMolarMass - s.DTotal[j][r] * fj)
-           / (s.BulkZ[j][r] * s.CompVolume[j][r]);
+    RoomRates rates;
+    GatherRates(s, r, rates);
+    return SurfaceRate(rates, j - Air, fA, fj);
 }
 
 void RungeKuttaStep(SimState& s)
 {
     const double h = StepLength(s);
-    for (int r = 0; r < s.RoomCount; ++r) {
-        // Index 0..3 = air, soft surfaces, hard surfaces, wallboard.
-        double f[4];
+    const int rooms = s.RoomCount;
+    // [room][0..3] = air, soft surfaces, hard surfaces, wallboard. The rooms
+    // are independent within a step; taking them stage by stage side by side
+    // lets the processor overlap their arithmetic.
+    RoomRates rates[RoomSlots];
+    double f[RoomSlots][4], k1[RoomSlots][4], k2[RoomSlots][4], k3[RoomSlots][4], k4[RoomSlots][4];
+    double trial[RoomSlots][4];
+    for (int r = 0; r < rooms; ++r) {
+        GatherRates(s, r, rates[r]);
         for (int i = 0; i < 4; ++i)
-            f[i] = s.Fugacity[Air + i][r];
-
-        auto stage = [&](const double* trial, double* k) {
-            k[0] = h * DerivAir(s, r, trial[0], trial[1], trial[2], trial[3]);
-            for (int i = 1; i < 4; ++i)
-                k[i] = h * DerivSurface(s, Air + i, r, trial[0], trial[i]);
-        };
-        double k1[4], k2[4], k3[4], k4[4], trial[4];
-        stage(f, k1);
-        for (int i = 0; i < 4; ++i)
-            trial[i] = f[i] + k1[i] / 2;
-        stage(trial, k2);
-        for (int i = 0; i < 4; ++i)
-            trial[i] = f[i] + k2[i] / 2;
-        stage(trial, k3);
-        for (int i = 0; i < 4; ++i)
-            trial[i] = f[i] + k3[i];
-        stage(trial, k4);
-
-        for (int i = 0; i < 4; ++i)
-            s.Fugacity[Air + i][r] = f[i] + (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]) / 6;
+            f[r][i] = s.Fugacity[Air + i][r];
     }
-    for (int r = 0; r < s.RoomCount; ++r)
-        for (int c = Air; c <= Wallboard; ++c)
-            SplitAmounts(s, c, r);
+
+    auto stage = [&](const double (*x)[4], double (*k)[4]) {
+        for (int r = 0; r < rooms; ++r) {
+            k[r][0] = h * AirRate(rates[r], x[r][0], x[r][1], x[r][2], x[r][3]);
+            for (int i = 1; i < 4; ++i)
+                k[r][i] = h * SurfaceRate(rates[r], i, x[r][0], x[r][i]);
+        }
+    };
+    // Trial values f + k / 2 (half a step) or f + k (a whole step).
+    auto advance = [&](const double (*k)[4], bool half) {
+        for (int r = 0; r < rooms; ++r)
+            for (int i = 0; i < 4; ++i)
+                trial[r][i] = f[r][i] + (half ? k[r][i] / 2 : k[r][i]);
+    };
+    stage(f, k1);
+    advance(k1, true);
+    stage(trial, k2);
+    advance(k2, true);
+    stage(trial, k3);
+    advance(k3, false);
+    stage(trial, k4);
+
+    for (int r = 0; r < rooms; ++r) {
+        for (int i = 0; i < 4; ++i) {
+            s.Fugacity[Air + i][r] = f[r][i] + (k1[r][i] + 2 * k2[r][i] + 2 * k3[r][i] + k4[r][i]) / 6;
+            SplitAmounts(s, Air + i, r);
+        }
+    }
 }
 
 // ---- After each step ----
@@ -348,6 +405,12 @@ void CalcMassBal(SimState& s)
     }
     s.TotalInputs = s.HouseMassEmitted + s.HouseInitialMass + s.HouseMassAdvectedIn;
     s.TotalOutputs = s.HouseMassDegraded + s.HouseMassAdvectedOut + s.HouseMassInSystem;
+}
+
+bool FugacitiesAreFinite(const SimState& s)
+{
+    return AllInRange(s.Fugacity, s.RoomCount) && AllInRange(s.ReportedFugacity, s.RoomCount)
+           && InRange(s.ACFugacity) && InRange(s.WaterFugacity);
 }
 
 bool StateIsFinite(const SimState& s)

@@ -80,4 +80,9 @@ void CalcMassBal(SimState& s);
 // up.
 bool StateIsFinite(const SimState& s);
 
+// The same test for the fugacities alone (the integrated and the reported
+// ones, the air circulator's and the water's): what the every-step file
+// shows and what every other value derives from. Cheap enough for every pass.
+bool FugacitiesAreFinite(const SimState& s);
+
 }  // namespace dwello

@@ -28,7 +28,8 @@ long long Hundredths(double hours)
 }
 
 // A number as the result files write it, without the blanks around it.
-std::string Plain(double value)
+template <typename Number>
+std::string Plain(Number value)
 {
     std::string text = FormatNumber(value);
     const auto first = text.find_first_not_of(' ');
@@ -112,10 +113,14 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         CalcAmounts(s);
         CalcFluxes(s);
         AccumulateFluxes(s);
-        if (!StateIsFinite(s))
+        // Every value derives from the fugacities: those are checked in every
+        // pass, the rest before each interval record and before the balance.
+        if (!FugacitiesAreFinite(s))
             return Fail(NotFiniteMessage(s));
 
         if (s.CurrentTime != s.TotalTime && Hundredths(sinceRecord) >= printInterval) {
+            if (!StateIsFinite(s))
+                return Fail(NotFiniteMessage(s));
             WriteIntervalRows(s, files_);
             sinceRecord = 0;
         }
@@ -137,6 +142,8 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         }
     }
 
+    if (!StateIsFinite(s))
+        return Fail(NotFiniteMessage(s));
     // The files must be complete before the run counts as complete.
     if (!CloseTempFiles(files_))
         return Fail(files_.Error());

@@ -1,0 +1,169 @@
+// The scenarios of tests/engine/scenarios through the run_scenario code path.
+// A complete scenario's balance is compared with its golden file
+// <name>.expected.json, which is run_scenario's own output; after a change
+// that is meant to change the numbers, regenerate it with
+//   run_scenario scenarios/<name>.json /tmp/out > scenarios/<name>.expected.json
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/TempFiles.h"
+#include "tests/engine/RunFixtures.h"
+#include "tests/engine/Scenario.h"
+
+using namespace dwello;
+using namespace dwello::testing;
+using nlohmann::json;
+
+namespace {
+
+const std::filesystem::path ScenarioDir = ENGINE_SCENARIO_DIR;
+
+struct ToolRun {
+    int exitCode;
+    std::string out, err;
+};
+
+ToolRun RunTool(const std::filesystem::path& scenario, const std::filesystem::path& outDir)
+{
+    std::ostringstream out, err;
+    const int code = scenario::RunScenarioFile(scenario, outDir, out, err);
+    return {code, out.str(), err.str()};
+}
+
+json ReadJson(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    return json::parse(in);
+}
+
+// Every number of the two objects equal to a relative 1e-9.
+void ExpectSameNumbers(const json& actual, const json& expected, const std::string& where)
+{
+    if (expected.is_number()) {
+        ASSERT_TRUE(actual.is_number()) << where;
+        const double a = actual.get<double>(), e = expected.get<double>();
+        EXPECT_NEAR(a, e, 1e-9 * std::fabs(e) + 1e-300) << where;
+        return;
+    }
+    ASSERT_EQ(actual.type(), expected.type()) << where;
+    ASSERT_EQ(actual.size(), expected.size()) << where;
+    if (expected.is_object()) {
+        for (const auto& [key, value] : expected.items()) {
+            ASSERT_TRUE(actual.contains(key)) << where << "." << key;
+            ExpectSameNumbers(actual[key], value, where + "." + key);
+        }
+    } else if (expected.is_array()) {
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ExpectSameNumbers(actual[i], expected[i], where + "[" + std::to_string(i) + "]");
+    }
+}
+
+struct ScenarioCase {
+    const char* name;
+    int rooms;
+    int passes;
+    double balanceTolerance;  // relative difference of inputs and outputs
+};
+
+void PrintTo(const ScenarioCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+}  // namespace
+
+class Scenarios : public ::testing::TestWithParam<ScenarioCase> {};
+
+TEST_P(Scenarios, MatchGoldenBalanceAndWriteAllFiles)
+{
+    const ScenarioCase& p = GetParam();
+    ScratchFolder folder;
+    const ToolRun run = RunTool(ScenarioDir / (std::string(p.name) + ".json"), folder / "TempFiles");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.err.empty());
+
+    const json balance = json::parse(run.out);
+    ExpectSameNumbers(balance, ReadJson(ScenarioDir / (std::string(p.name) + ".expected.json")), p.name);
+    const double in = balance["TotalInputs"].get<double>();
+    const double out = balance["TotalOutputs"].get<double>();
+    EXPECT_GT(in, 0.0);
+    EXPECT_NEAR(out, in, p.balanceTolerance * in);
+
+    for (TempFileId id : AllTempFiles) {
+        const auto lines = ReadLines(folder / "TempFiles" / TempFileName(id));
+        ASSERT_GE(lines.size(), 3u) << TempFileName(id);
+        if (id == TempFileId::FugacityAll) {
+            EXPECT_EQ(lines.size(), static_cast<std::size_t>(p.passes) + 3);
+        }
+        const std::size_t fields = static_cast<std::size_t>(TempFileFieldCount(id, p.rooms));
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            ASSERT_EQ(Fields(lines[i]).size(), fields) << TempFileName(id) << " line " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, Scenarios,
+                         ::testing::Values(ScenarioCase{"two-rooms", 2, 2400, 1e-3},
+                                           ScenarioCase{"closed-room", 1, 5999, 1e-12},  // 6000 x 0.004f > 24 h
+                                           ScenarioCase{"three-rooms-supersaturated", 3, 9600, 1e-3}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(Scenarios, BlownUpRunExitsOneWithOneLine)
+{
+    ScratchFolder folder;
+    const ToolRun run = RunTool(ScenarioDir / "blow-up.json", folder.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("no longer finite"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("suggested maximum time step"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+}
+
+struct BadScenario {
+    const char* json;
+    const char* named;  // what the message must mention
+};
+
+class BadScenarios : public ::testing::TestWithParam<BadScenario> {};
+
+TEST_P(BadScenarios, AreRefusedWithAOneLineMessage)
+{
+    ScratchFolder folder;
+    const auto file = folder / "bad.json";
+    std::ofstream(file) << GetParam().json;
+    const ToolRun run = RunTool(file, folder / "out");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScenarios,
+    ::testing::Values(BadScenario{R"({"RoomCount": 1, "Fugacity": [[1]]})", "Fugacity"},
+                      BadScenario{R"({"RoomCount": 1, "ChemHL_h": [1, 2, 3, 4, 5, 6]})", "ChemHL_h"},
+                      BadScenario{R"({"RoomCount": 1, "CompArea": [1, 2]})", "CompArea[0]"},
+                      BadScenario{R"({"RoomCount": 1, "TimeStep": "0.1"})", "TimeStep"},
+                      BadScenario{R"({"RoomCount": 1.5})", "RoomCount"},
+                      BadScenario{R"({"RoomCount": 5})", "RoomCount"},
+                      BadScenario{R"({"RoomCount": 1, "HasBathroom": 2})", "HasBathroom"},
+                      BadScenario{R"({"RoomCount": 1,)", "bad.json"},
+                      BadScenario{R"([1, 2])", "one JSON object"}));
+
+TEST(Scenarios, FolderThatCannotBeCreatedIsAnError)
+{
+    ScratchFolder folder;
+    std::ofstream(folder / "occupied") << "a file where the folder should go";
+    const ToolRun run = RunTool(ScenarioDir / "closed-room.json", folder / "occupied" / "TempFiles");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("occupied"), std::string::npos) << run.err;
+}
