@@ -4,6 +4,7 @@
 #include "shell/UiHelpers.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QLocale>
 #include <QScrollBar>
 #include <QTableView>
@@ -60,6 +61,7 @@ FlexGrid::FlexGrid(QWidget* parent)
     : QTableWidget(parent)
 {
     LookLikeGrid(this);
+    setFont(ProgramFont(GridPointSize));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     verticalHeader()->setDefaultSectionSize(RowHeightPx());
@@ -69,7 +71,7 @@ FlexGrid::FlexGrid(QWidget* parent)
 
 int FlexGrid::RowHeightPx() const
 {
-    return fontMetrics().height() + 4;
+    return fontMetrics().height() + 2;
 }
 
 void FlexGrid::Shape(int rows, int cols)
@@ -232,9 +234,8 @@ void FlexGrid::FitAllRows(int widthAdjustTwips, int heightAdjustTwips)
     for (int col = 0; col < columnCount(); ++col)
         width += columnWidth(col);
     const int height = 2 * frameWidth() + RowHeightPx() * rowCount();
-    setFixedSize(std::max(width + TwipsToPixels(widthAdjustTwips), 2 * frameWidth()),
-                 std::max(height + TwipsToPixels(heightAdjustTwips), 2 * frameWidth()));
-    UpdateFixedRowsView();
+    Resize(QSize(std::max(width + TwipsToPixels(widthAdjustTwips), 2 * frameWidth()),
+                 std::max(height + TwipsToPixels(heightAdjustTwips), 2 * frameWidth())));
 }
 
 void FlexGrid::FitVisibleRows(int visibleRows)
@@ -249,8 +250,17 @@ void FlexGrid::FitVisibleRows(int visibleRows)
         width += columnWidth(col);
     const int bar = std::max(TwipsToPixels(ScrollBarTwips),
                              style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
-    setFixedSize(width + bar, 2 * frameWidth() + RowHeightPx() * visibleRows);
+    Resize(QSize(width + bar, 2 * frameWidth() + RowHeightPx() * visibleRows));
+}
+
+void FlexGrid::Resize(QSize size)
+{
+    setFixedSize(size);
     UpdateFixedRowsView();
+    // A grid on a tab page that is not shown: its neighbours move now, not
+    // when the page comes up.
+    if (QWidget* parent = parentWidget(); parent && parent->layout())
+        parent->layout()->activate();
 }
 
 void FlexGrid::SetBackColor(const QColor& colour)

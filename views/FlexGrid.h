@@ -92,6 +92,9 @@ public:
     // Back colour of the non-fixed cells.
     void SetBackColor(const QColor& colour);
 
+    // The grids' font size in points.
+    static constexpr double GridPointSize = 8;
+
     // Height of one row in pixels.
     int RowHeightPx() const;
 
@@ -104,6 +107,7 @@ private:
     QTableWidgetItem* CellItem(int row, int col);
     int ColumnPixelWidth(int col) const;
     void ApplyWidths();
+    void Resize(QSize size);
     void UpdateFixedRowsView();
 
     std::vector<int> widthsTwips_;
