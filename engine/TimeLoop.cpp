@@ -79,6 +79,8 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         observer_->OnRunStarted(s.TotalTime + 1.0f);
     if (!(s.TimeStep > 0) || !std::isfinite(s.TimeStep) || !std::isfinite(s.TotalTime))
         return Fail("The time step must be a number greater than 0 h.");
+    if (s.RoomCount < 1 || s.RoomCount > RoomSlots)
+        return Fail("The house must have 1 to " + std::to_string(RoomSlots) + " rooms.");
 
     CalcInitialState(s);
     ClearFluxes(s);

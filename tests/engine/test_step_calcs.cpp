@@ -248,6 +248,24 @@ TEST(RungeKutta, FugacityEqualToVapourPressureIsNotCapped)
     EXPECT_EQ(s.PureAmount_mol[Air][0], 0.0);
 }
 
+TEST(InitialState, ConcentrationAboveTheVapourPressureStartsCapped)
+{
+    SimState s = QuietHouse(1, 0.01f, 1.0f, KawOption::SolubilityVapourPressure);
+    const double M = s.ChemMolarMass;
+    const double saturated = s.ChemVapPress * s.BulkZ[HardSurfaces][0] * M * 1e9;  // ng/m3
+    s.InitConc[HardSurfaces][0] = 4 * saturated;
+    CalcInitialState(s);
+    const double V = s.CompVolume[HardSurfaces][0];
+    EXPECT_EQ(s.ReportedFugacity[HardSurfaces][0], s.ChemVapPress);
+    EXPECT_GT(s.Fugacity[HardSurfaces][0], s.ChemVapPress);  // never capped itself
+    EXPECT_GT(s.PureAmount_mol[HardSurfaces][0], 0.0);
+    EXPECT_DOUBLE_EQ(s.TotalAmount_mol[HardSurfaces][0], V * s.Conc_mol[HardSurfaces][0]);
+    EXPECT_DOUBLE_EQ(s.TotalAmount_g[HardSurfaces][0],
+                     s.SorbedAmount_g[HardSurfaces][0] + s.PureAmount_g[HardSurfaces][0]);
+    EXPECT_EQ(s.InitialMass[HardSurfaces][0], s.TotalAmount_g[HardSurfaces][0]);
+    EXPECT_DOUBLE_EQ(s.Conc_mol[HardSurfaces][0], 4 * saturated * 1e-9 / M);  // as entered at time zero
+}
+
 // ---- One room against its exact solution ----
 
 namespace {

@@ -260,6 +260,17 @@ TEST(TimeLoop, StepTooLargeStopsWithAClearErrorAndNoBalance)
     EXPECT_EQ(RecordTimes(folder, TempFileId::FugacityAll).size(), recorder.progress.size() + 1);
 }
 
+TEST(TimeLoop, ImpossibleStepOrRoomCountIsRefused)
+{
+    ScratchFolder folder;
+    SimState s = QuietHouse(1, 0.0f, 5);
+    EXPECT_EQ(RunSimulation(s, folder.Path()).Outcome, RunOutcome::Failed);
+    s = QuietHouse(1, 0.5f, 5);
+    s.RoomCount = 5;
+    EXPECT_EQ(RunSimulation(s, folder.Path()).Outcome, RunOutcome::Failed);
+    EXPECT_TRUE(s.CalcIdle);
+}
+
 TEST(TimeLoop, FileThatCannotBeCreatedMeansNoRun)
 {
     ScratchFolder folder;
