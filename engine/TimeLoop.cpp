@@ -37,9 +37,9 @@ std::string Plain(Number value)
     return text.substr(first, last - first + 1);
 }
 
-std::string NotFiniteMessage(const SimState& s)
+std::string NotFiniteMessage(const SimState& s, float timeReached)
 {
-    std::string message = "The computation was stopped at " + Plain(s.CurrentTime)
+    std::string message = "The computation was stopped at " + Plain(timeReached)
                           + " h because the results are no longer finite numbers. ";
     if (static_cast<double>(s.TimeStep) > s.MaxTimeStep)
         message += "The time step of " + Plain(s.TimeStep)
@@ -96,18 +96,20 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
 
     CalcEmissions(s);
     if (!StateIsFinite(s))
-        return Fail(NotFiniteMessage(s));
+        return Fail(NotFiniteMessage(s, 0));
 
     if (!OpenTempFiles(s, files_, tempFolder))
         return Fail(files_.Error());
     WriteIntervalRows(s, files_);
     WriteFugacityAll(s, files_);
 
+    float lastPassTime = 0;
     for (std::int64_t pass = 1;; ++pass) {
         s.CurrentTime = static_cast<float>(static_cast<double>(pass) * step);
         sinceRecord += step;
         if (!(s.CurrentTime <= s.TotalTime))
             break;
+        lastPassTime = s.CurrentTime;
 
         RungeKuttaStep(s);
         AccumulateEmissions(s);  // the schedule just integrated
@@ -118,11 +120,11 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         // Every value derives from the fugacities: those are checked in every
         // pass, the rest before each interval record and before the balance.
         if (!FugacitiesAreFinite(s))
-            return Fail(NotFiniteMessage(s));
+            return Fail(NotFiniteMessage(s, s.CurrentTime));
 
         if (s.CurrentTime != s.TotalTime && Hundredths(sinceRecord) >= printInterval) {
             if (!StateIsFinite(s))
-                return Fail(NotFiniteMessage(s));
+                return Fail(NotFiniteMessage(s, s.CurrentTime));
             WriteIntervalRows(s, files_);
             sinceRecord = 0;
         }
@@ -145,7 +147,7 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
     }
 
     if (!StateIsFinite(s))
-        return Fail(NotFiniteMessage(s));
+        return Fail(NotFiniteMessage(s, lastPassTime));
     // The files must be complete before the run counts as complete.
     if (!CloseTempFiles(files_))
         return Fail(files_.Error());
