@@ -372,6 +372,33 @@ TEST_F(ChemDbTest, AWriteTheTableRefusesIsReported)
     EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
 }
 
+TEST_F(ChemDbTest, HelpOfTheClarificationAndConfirmationDialogsOpensTheirTopics)
+{
+    Open();
+    std::vector<std::string> keys;
+    std::vector<std::uint32_t> colours;
+    SetLargeHelpOpener([&](QWidget*, QLabel* title) {
+        keys.push_back(State().HelpTopicKey);
+        colours.push_back(BandColour(title));
+        SetBandColour(title, TitleBandColour);
+        State().HelpTopicKey.clear();
+    });
+    State().DbOperation = DatabaseOperation::ChemClarify;
+    frmdbClarify clarify(ChemicalClarifySide(*dlg));
+    clarify.cmdHelp_Click();
+    State().DbOperation = DatabaseOperation::ChemRemoveFromSim;
+    frmConfirmChem confirm(*dlg, QString());
+    confirm.cmdDB_Help_Click();
+    SetLargeHelpOpener({});
+    EXPECT_EQ(keys, (std::vector<std::string>{"dbClarify", "dbConfirmChem"}));
+    EXPECT_EQ(colours, (std::vector<std::uint32_t>{TitleGreyColour, TitleGreyColour}));
+    EXPECT_EQ(BandColour(confirm.lblTitle), TitleBandColour);
+    // The removal's explanation begins with a line feed and a carriage return.
+    EXPECT_EQ(confirm.Label1->text(),
+              "\n\rThe following chemical will be deleted from the current simulation");
+    EXPECT_EQ(State().HelpTopicKey, "");
+}
+
 // The house side of the clarification dialog, as the house dialog uses it.
 TEST_F(ChemDbTest, ClarificationServesTheHouseSide)
 {
