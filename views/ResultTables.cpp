@@ -2,6 +2,7 @@
 
 #include "engine/SimState.h"
 #include "views/FlexGrid.h"
+#include "views/TableText.h"
 
 #include <QString>
 
@@ -13,16 +14,6 @@ namespace {
 
 using Align = FlexGrid::Align;
 using namespace Compartment;
-
-QString Text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-QString RoomHeading(int room)
-{
-    return QStringLiteral("Room %1").arg(room + 1);
-}
 
 // Rooms the tables show: those of the house, never more than the tables hold.
 int ShownRooms(const SimState& s)
@@ -85,7 +76,7 @@ void LoadMassBalTables(FlexGrid& overall, FlexGrid& rooms, const SimState& s)
 
 void LoadZvalueTables(FlexGrid& reference, FlexGrid& bulk, FlexGrid& vz, const SimState& s)
 {
-    const QString zTitle = QStringLiteral("Z Values (mol/m") + Text(s.SuperscriptThree) +
+    const QString zTitle = QStringLiteral("Z Values (mol/m") + StateText(s.SuperscriptThree) +
                            QStringLiteral(".Pa)");
 
     reference.Shape(8, 2);
@@ -113,11 +104,11 @@ void LoadZvalueTables(FlexGrid& reference, FlexGrid& bulk, FlexGrid& vz, const S
     bulk.SetColAlignment(1, 3, Align::Right);
     bulk.SetText(0, 0, zTitle);
     const int bulkComps[] = {Air, Aerosol, SoftSurfaces, HardSurfaces, Wallboard};
-    bulk.SetText(2, 0, Text(s.CompartmentName[Air]));
+    bulk.SetText(2, 0, StateText(s.CompartmentName[Air]));
     bulk.SetText(3, 0, QStringLiteral("Aerosol (dust)"));
-    bulk.SetText(4, 0, Text(s.CompartmentName[SoftSurfaces]));
-    bulk.SetText(5, 0, Text(s.CompartmentName[HardSurfaces]));
-    bulk.SetText(6, 0, Text(s.CompartmentName[Wallboard]));
+    bulk.SetText(4, 0, StateText(s.CompartmentName[SoftSurfaces]));
+    bulk.SetText(5, 0, StateText(s.CompartmentName[HardSurfaces]));
+    bulk.SetText(6, 0, StateText(s.CompartmentName[Wallboard]));
     for (int r = 0; r < count; ++r) {
         bulk.SetText(1, r + 1, RoomHeading(r));
         for (int i = 0; i < 5; ++i)
@@ -130,7 +121,7 @@ void LoadZvalueTables(FlexGrid& reference, FlexGrid& bulk, FlexGrid& vz, const S
     vz.SetColAlignment(1, 3, Align::Right);
     vz.SetText(0, 0, QStringLiteral("VZ Products (mol/Pa)"));
     for (int m = Air; m <= Wallboard; ++m)
-        vz.SetText(1 + m, 0, Text(s.CompartmentName[m]));
+        vz.SetText(1 + m, 0, StateText(s.CompartmentName[m]));
     vz.SetText(7, 0, QStringLiteral("Total"));
     for (int r = 0; r < count; ++r) {
         vz.SetText(1, r + 1, RoomHeading(r));
@@ -209,7 +200,7 @@ void LoadEquivFlowTable(FlexGrid& grid, const SimState& s, int room)
     grid.SetText(0, 2, QStringLiteral("Half Times"));
     grid.SetText(1, 2, QStringLiteral("d"));
     grid.SetText(0, 3, QStringLiteral("Equiv. Flows"));
-    grid.SetText(1, 3, QStringLiteral("m") + Text(s.SuperscriptThree) + QStringLiteral("/h"));
+    grid.SetText(1, 3, QStringLiteral("m") + StateText(s.SuperscriptThree) + QStringLiteral("/h"));
     grid.SetText(0, 4, QStringLiteral("D Values"));
     grid.SetText(1, 4, QStringLiteral("mol/Pa.h"));
     for (int i = 0; i < 6; ++i) {

@@ -1,5 +1,6 @@
 #include "views/SeriesTables.h"
 
+#include "engine/TempFiles.h"
 #include "views/FlexGrid.h"
 #include "views/RowSampler.h"
 #include "views/TempFileReader.h"
@@ -119,29 +120,35 @@ QString CellText(const Layout& layout, const Column& column, const std::vector<s
 
 std::string SeriesFileName(SeriesTable table, QuantityUnit unit)
 {
-    const char* const letter = unit == QuantityUnit::Gram ? "G" : "M";
-    const auto named = [letter](const char* stem) {
-        return std::string("Results-") + stem + letter + ".csv";
-    };
+    const bool g = unit == QuantityUnit::Gram;
+    TempFileId id = TempFileId::FugacityOnly100;
     switch (table) {
     case SeriesTable::Fugacity:
-        return "Results-Fugacity-only100.csv";
+        id = TempFileId::FugacityOnly100;
+        break;
     case SeriesTable::Concentration:
-        return named("Concentration");
+        id = g ? TempFileId::ConcentrationG : TempFileId::ConcentrationM;
+        break;
     case SeriesTable::Amount:
-        return named("Amount");
+        id = g ? TempFileId::AmountG : TempFileId::AmountM;
+        break;
     case SeriesTable::MassByArea:
-        return named("AmountPerArea");
+        id = g ? TempFileId::AmountPerAreaG : TempFileId::AmountPerAreaM;
+        break;
     case SeriesTable::EmisFlux:
-        return named("EmisFlux");
+        id = g ? TempFileId::EmisFluxG : TempFileId::EmisFluxM;
+        break;
     case SeriesTable::FluxAdvect:
-        return named("FluxAdv");
+        id = g ? TempFileId::FluxAdvG : TempFileId::FluxAdvM;
+        break;
     case SeriesTable::FluxReact:
-        return named("FluxReact");
+        id = g ? TempFileId::FluxReactG : TempFileId::FluxReactM;
+        break;
     case SeriesTable::FluxIntermedia:
-        return named("FluxInter");
+        id = g ? TempFileId::FluxInterG : TempFileId::FluxInterM;
+        break;
     }
-    return {};
+    return TempFileName(id);
 }
 
 void LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request,
