@@ -1,0 +1,21 @@
+// The full results file: the report of one finished run, from the state and
+// the rows of the run's temporary result files.
+#pragma once
+
+#include "engine/SimState.h"
+
+#include <QDateTime>
+#include <QString>
+
+class QIODevice;
+
+namespace dwello {
+
+// Writes the whole report to `out`: head, chemical, house and condition
+// parameters, fate and transport results. `tempDir` is the folder of the
+// temporary result files; `now` gives the date and time in the head.
+// Throws SaveError when a temporary file is missing or damaged or `out`
+// refuses the bytes.
+void WriteFullResults(const SimState& s, const QString& tempDir, QIODevice& out, const QDateTime& now);
+
+}  // namespace dwello

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "output/CsvText.h"
+#include "output/FullResults.h"
+#include "tests/output/Golden.h"
+#include "tests/output/ResultFixtures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+using namespace dwello;
+using namespace dwello::testing;
+
+namespace {
+
+class FullResults : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+
+    QByteArray Write(const SimState& s)
+    {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        WriteFullResults(s, temp.path(), out, FixedClock());
+        return out.data();
+    }
+
+    QTemporaryDir temp;
+};
+
+}  // namespace
+
+TEST_F(FullResults, OneRoomWithoutCommentsMatchesItsGoldenFile)
+{
+    WriteTempFiles(temp.path(), 1, false);
+    // A series whose file holds only its heading lines gives no rows.
+    WriteTempFile(temp.path(), {"Results-EmisFluxM.csv", 4, 0}, 1, 0, false);
+    ExpectGolden(Write(OneRoomRun()), "full-results-1-room.csv");
+}
+
+TEST_F(FullResults, ThreeRoomsWithCommentsAndWaterUseMatchGoldenFile)
+{
+    WriteTempFiles(temp.path(), 3, true);
+    ExpectGolden(Write(ThreeRoomRun()), "full-results-3-rooms.csv");
+}
+
+TEST_F(FullResults, EverySeriesLinesUpUnderItsColumnNames)
+{
+    WriteTempFiles(temp.path(), 3, true);
+    const QByteArray file = Write(ThreeRoomRun());
+    ASSERT_TRUE(file.endsWith("\r\n"));
+    EXPECT_EQ(file.count('\n'), file.count("\r\n"));
+    // From each "Time (h)" line to the next empty line every row has as
+    // many cells as the column names.
+    const QList<QByteArray> lines = file.split('\n');
+    int blocks = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith("Time (h),"))
+            continue;
+        ++blocks;
+        const qsizetype columns = lines[i].count(',') + 1;
+        EXPECT_LE(lines[i - 1].count(',') + 1, columns) << lines[i - 1].toStdString();
+        int rows = 0;
+        for (qsizetype j = i + 1; j < lines.size() && lines[j] != "\r"; ++j, ++rows)
+            EXPECT_EQ(lines[j].count(',') + 1, columns) << lines[j].toStdString();
+        EXPECT_EQ(rows, 3) << lines[i].toStdString();
+    }
+    EXPECT_EQ(blocks, 15);
+}
+
+TEST_F(FullResults, UnknownValuesOfTheChemicalOptionsAreDashes)
+{
+    WriteTempFiles(temp.path(), 1, false);
+    const QByteArray file = Write(OneRoomRun());
+    EXPECT_TRUE(file.contains("\r\nLog Octanol-Water,Log Kow,-\r\nOctanol-Water,Kow,-\r\n"));
+    EXPECT_FALSE(file.contains("9.99"));
+    EXPECT_TRUE(file.contains("\r\nPure chemical,-, Because no Vapour Pressure was supplied this Z value is not "
+                              "calculated.\r\n"));
+}
+
+TEST_F(FullResults, AMissingTemporaryFileEndsTheWriteWithItsName)
+{
+    WriteTempFiles(temp.path(), 1, false);
+    QFile::remove(temp.path() + "/Results-FluxInterG.csv");
+    try {
+        Write(OneRoomRun());
+        FAIL() << "no error";
+    } catch (const SaveError& e) {
+        EXPECT_NE(std::string(e.what()).find("Results-FluxInterG.csv"), std::string::npos);
+    }
+}
+
+TEST_F(FullResults, ARowOfAnotherShapeIsNotCopied)
+{
+    WriteTempFiles(temp.path(), 1, false);
+    // Rows of a three-room run under a one-room state.
+    WriteTempFile(temp.path(), {"Results-AmountG.csv", 12, 0}, 3, 2, false);
+    EXPECT_THROW(Write(OneRoomRun()), SaveError);
+}
