@@ -53,6 +53,7 @@ std::string TextCell(std::string_view utf8)
 
 std::string NumCell(double value) { return FormatNumber(value); }
 std::string NumCell(float value) { return FormatNumber(value); }
+std::string NumCellIf(bool known, double value) { return known ? NumCell(value) : std::string("-"); }
 
 void CsvLineWriter::Line(std::string_view bytes)
 {

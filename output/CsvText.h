@@ -38,6 +38,9 @@ std::string TextCell(std::string_view utf8);
 // text (15 significant digits for double, 7 for single), blank.
 std::string NumCell(double value);
 std::string NumCell(float value);
+// A value, or "-" when the run's chemical options neither take nor derive it
+// (the state then holds what an earlier chemical left there).
+std::string NumCellIf(bool known, double value);
 
 // Writes lines, each followed by CR LF; throws SaveError when the device
 // refuses the bytes.

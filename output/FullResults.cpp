@@ -1,11 +1,10 @@
 #include "output/FullResults.h"
 
-#include "output/ChemValues.h"
 #include "output/CsvText.h"
 #include "output/SaveNames.h"
 #include "output/TempRows.h"
+#include "views/ParameterTables.h"
 
-#include <QDir>
 
 #include <algorithm>
 #include <cstdio>

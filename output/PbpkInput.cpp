@@ -1,10 +1,9 @@
 #include "output/PbpkInput.h"
 
-#include "output/ChemValues.h"
 #include "output/CsvText.h"
 #include "output/TempRows.h"
+#include "views/ParameterTables.h"
 
-#include <QDir>
 
 #include <algorithm>
 #include <vector>
