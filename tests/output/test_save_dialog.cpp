@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -157,4 +158,29 @@ TEST_F(SaveDialog, AFolderThatCannotBeWrittenIsReported)
     EXPECT_FALSE(QFile::exists(answer));
     ASSERT_EQ(messages.Asked().size(), 1u);
     EXPECT_TRUE(messages.Asked()[0].prompt.contains("could not be created"));
+}
+
+TEST_F(SaveDialog, OpensWithFullResultsSelectedAndExitAsTheDefaultButton)
+{
+    frmSaveFile dialog(state, nullptr, program.path());
+    EXPECT_TRUE(dialog.OptFile[SaveFileKind::FullResults]->isChecked());
+    EXPECT_FALSE(dialog.OptFile[SaveFileKind::PbpkInput]->isChecked());
+    EXPECT_TRUE(dialog.cmdExit->isDefault());
+    EXPECT_EQ(dialog.lblTitle->text(), "Save to File");
+}
+
+TEST_F(SaveDialog, HelpGreysTheTitleAndOpensTheSaveFileTopic)
+{
+    QWidget* caller = nullptr;
+    std::string key;
+    frmSaveFile::OpenHelpViewer = [&](QWidget* w) {
+        caller = w;
+        key = state.HelpTopicKey;
+    };
+    frmSaveFile dialog(state, nullptr, program.path());
+    dialog.cmdHelp_Click();
+    frmSaveFile::OpenHelpViewer = nullptr;
+    EXPECT_EQ(caller, &dialog);
+    EXPECT_EQ(key, "SaveFile");
+    EXPECT_EQ(dialog.lblTitle->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
 }
