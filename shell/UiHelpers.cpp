@@ -73,6 +73,30 @@ std::uint32_t ToBgr(const QColor& colour)
         | (static_cast<std::uint32_t>(colour.blue()) << 16);
 }
 
+void SetBackColour(QWidget* widget, std::uint32_t bgr)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, BgrColor(bgr));
+    widget->setPalette(palette);
+}
+
+std::uint32_t BackColour(const QWidget* widget)
+{
+    return ToBgr(widget->palette().color(QPalette::Window));
+}
+
+void MakeTitleBandLabel(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(ProgramFont(9.75, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    SetBackColour(label, TitleBandColour);
+}
+
 void SetHourglass()
 {
     if (QApplication::overrideCursor())

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QFont;
+class QLabel;
 class QWidget;
 
 namespace dwello {
@@ -34,6 +35,14 @@ inline constexpr std::uint32_t HighlightColour = 0xC0C000;   // a field that fai
 inline constexpr std::uint32_t WindowBackground = 0x80000005; // normal back colour of a box
 inline constexpr std::uint32_t TitleBandColour = 0x404000;    // lblTitle of every dialog
 inline constexpr std::uint32_t TitleGreyColour = 0x808080;    // lblTitle while another window is in front
+
+// The back colour of a label or frame (&HBBGGRR), as the title bands keep it:
+// in the palette's Window role, painted by the widget itself.
+void SetBackColour(QWidget* widget, std::uint32_t bgr);
+std::uint32_t BackColour(const QWidget* widget);
+// Makes `label` a dialog's title band: the caption in the middle, white bold
+// text (9.75 pt) on TitleBandColour.
+void MakeTitleBandLabel(QLabel* label, const QString& caption);
 
 // ---- Mouse pointer ----
 // The screen's one pointer setting: the hourglass (pointer code 11) or the

@@ -5,6 +5,7 @@
 #include "shell/UiHelpers.h"
 #include "shell/WrapButton.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -56,6 +57,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     BuildControls();
     ConnectHandlers();
+    EndProgram = [this] {
+        close();
+        QCoreApplication::quit();
+    };
     g_mainForm = this;
 }
 

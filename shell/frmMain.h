@@ -4,11 +4,20 @@
 // the groups out for the screen and enables only the first step.
 //
 // Each button's click goes to its own public slot cmdXxx_Click (in
-// frmMainHandlers.cpp), where the workflow of that step lives.
+// frmMainHandlers.cpp), where the workflow of that step lives. The windows
+// the steps open come from the registry of StepDialogs.h.
+//
+// Compute runs the time loop on this thread and, pressed again during the
+// run, asks whether to stop it. While a run goes, the input steps, the
+// outputs, the save and print tools and New Simulation are off; the outputs
+// and tools come back only after a complete run.
 #pragma once
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QString>
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -31,6 +40,37 @@ public:
     void DisableConditions();
     void DisableOutputs();
     void DisableTools();
+
+    // The main window's part of a step's OK: the next step's button on, the
+    // step's mark shown, the focus on the next button.
+    void SimIDAccepted();
+    void ChemPropAccepted();
+    void HousePropAccepted();
+    void InitConcAccepted();
+    void EmissionAccepted();
+    void SimTimeAccepted();
+
+    // The seven input-step buttons and the frames fmInputs and fmSimCond
+    // off and the six step marks hidden (a run going), or all back on.
+    void DisableInputs();
+    void EnableInputs();
+
+    // The progress bar from 0 to `maximum` (hours; TotalTime + 1 for a run).
+    void SetProgressRange(float maximum);
+    void SetProgress(float value);
+    // The progress bar's value in the hours of SetProgressRange.
+    float Progress() const;
+
+    // Where Compute writes the temporary result files; empty: the program's
+    // TempFiles folder.
+    QString TempFolder;
+    // The shortest time between two yields of a run to the event loop, in
+    // milliseconds: often enough that a click is answered at once, seldom
+    // enough that the run does not slow down.
+    int YieldIntervalMs = 30;
+    // Ends the program after Quit was confirmed (by default: closes the
+    // window and leaves the event loop).
+    std::function<void()> EndProgram;
 
     // Lays the groups out for the screen: from GetDesktopSize() and the
     // screen height, or from the given ones.
@@ -106,9 +146,19 @@ public slots:
     void cmdHelp_Click();
     void cmdQuit_Click();
 
+protected:
+    // Closing the window during a run asks as Quit does.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    friend class ComputeRun;
     void BuildControls();
     void ConnectHandlers();
+    void EnableOutputsAndTools();
+
+    float progressMax_ = 100;
+    // Quit was confirmed during a run: the program ends once the run stops.
+    bool quitPending_ = false;
 };
 
 // The program's main window while one exists (the latest constructed), for

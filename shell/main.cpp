@@ -1,4 +1,5 @@
 #include "shell/ProgramFolders.h"
+#include "shell/Wiring.h"
 #include "shell/frmSplash.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     // Also the title of a message box that has none of its own.
     QApplication::setApplicationName(QStringLiteral("Dwello"));
     dwello::EnsureWorkFolders();
+    dwello::WireModules();
 
     auto* splash = new dwello::frmSplash;
     splash->show();

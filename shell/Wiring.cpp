@@ -1,0 +1,102 @@
+#include "shell/Wiring.h"
+
+#include "chemical/CancelChemProp.h"
+#include "chemical/DialogBits.h"
+#include "chemical/frmChemProp.h"
+#include "output/frmChartsDwello.h"
+#include "output/frmDiagram.h"
+#include "shell/AppState.h"
+#include "shell/HelpTopics.h"
+#include "shell/StepDialogs.h"
+#include "views/ViewWindow.h"
+#include "views/frmResultsF.h"
+#include "views/frmResultsT.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace dwello {
+
+namespace {
+
+// An input dialog lives from its first showing until it is unloaded.
+template <typename Dialog>
+QPointer<Dialog>& Kept()
+{
+    static QPointer<Dialog> dialog;
+    return dialog;
+}
+
+template <typename Dialog>
+void UnloadKept()
+{
+    delete Kept<Dialog>().data();
+}
+
+void WireChemical(StepDialogRegistry& r)
+{
+    r.ChemProp.Show = [](QWidget* owner, const StepAccepted& accepted) {
+        auto& dialog = Kept<frmChemProp>();
+        if (!dialog)
+            dialog = new frmChemProp(owner);
+        dialog->onAccepted = accepted;
+        dialog->exec();
+    };
+    r.ChemProp.Snapshot = [] {
+        if (frmChemProp* dialog = Kept<frmChemProp>())
+            CancelChemProp(*dialog);
+    };
+    r.ChemProp.Unload = &UnloadKept<frmChemProp>;
+}
+
+// A view window is loaded at every showing; its OK moves the focus on.
+template <typename View>
+OpenStepWindow ViewOpener()
+{
+    return [](QWidget* owner, const StepAccepted& accepted) {
+        View view(State(), owner);
+        QObject::connect(&view, &ViewWindow::okClicked, &view, [accepted] { accepted(); });
+        view.exec();
+    };
+}
+
+void WireOutputs(StepDialogRegistry& r)
+{
+    r.ResultsF = ViewOpener<frmResultsF>();
+    r.ResultsT = ViewOpener<frmResultsT>();
+    r.Diagram = [](QWidget* owner, const StepAccepted& accepted) {
+        frmDiagram diagram(State(), owner);
+        QObject::connect(&diagram, &frmDiagram::okClicked, &diagram, [accepted] { accepted(); });
+        diagram.exec();
+    };
+    r.Charts = [](QWidget* owner, const StepAccepted&) {
+        frmChartsDwello charts(State(), owner);
+        charts.exec();
+    };
+}
+
+void WireHelp()
+{
+    SetLargeHelpOpener([](QWidget* caller, QLabel* callerTitle) {
+        ShowHelp(HelpViewerKind::Large, caller, callerTitle);
+    });
+    frmDiagram::OpenHelpViewer = [](QWidget* caller) {
+        ShowHelp(HelpViewerKind::Large, caller, nullptr);
+    };
+    frmChartsDwello::OpenHelpViewer = [](QWidget* caller) {
+        auto* charts = qobject_cast<frmChartsDwello*>(caller);
+        ShowHelp(HelpViewerKind::Small, caller, charts ? charts->lblTitle : nullptr);
+    };
+}
+
+}  // namespace
+
+void WireModules()
+{
+    StepDialogRegistry& r = StepDialogs();
+    WireChemical(r);
+    WireOutputs(r);
+    WireHelp();
+}
+
+}  // namespace dwello

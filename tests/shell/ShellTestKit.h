@@ -1,0 +1,55 @@
+// Helpers of the workflow, help and dialog tests: a fresh program state, a
+// scratch folder, and acting on the modal window that a call opens.
+#pragma once
+
+#include "engine/SimState.h"
+#include "shell/AppState.h"
+#include "shell/frmSplash.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace dwello::testing {
+
+// The program's state as start-up leaves it.
+inline void FreshProgramState()
+{
+    State() = SimState{};
+    Shell() = ShellState{};
+    ProgInitialize(State(), QCoreApplication::applicationDirPath());
+    InitErrMsgs();
+}
+
+// Runs `action` on the next modal window that is not `except`, once it is on
+// screen; polls the event loop of whatever modal window runs then. Gives up
+// after two seconds (the test then fails on what the action would have set).
+inline void OnNextModal(std::function<void(QWidget*)> action, QWidget* except = nullptr)
+{
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QPointer<QWidget> skip(except);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, skip, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != skip && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        } else if (clock->elapsed() > 2000) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+}  // namespace dwello::testing

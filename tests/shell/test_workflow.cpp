@@ -1,0 +1,530 @@
+// The main window's workflow: the buttons and marks after each step, going
+// back, New Simulation, Compute with its stop question, failed runs and Quit
+// during a run. The step dialogs are stand-ins from the registry that accept
+// (or cancel) at once and fill the state as the real dialogs would.
+#include "shell/AppState.h"
+#include "shell/MessageBox.h"
+#include "shell/StepDialogs.h"
+#include "shell/WrapButton.h"
+#include "shell/frmMain.h"
+#include "tests/engine/Fixtures.h"
+#include "tests/shell/ShellTestKit.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+using namespace dwello;
+using namespace dwello::testing;
+
+namespace {
+
+char OnOff(const QWidget* w)
+{
+    return w->isEnabled() ? '1' : '0';
+}
+
+char Group(std::initializer_list<const QWidget*> widgets)
+{
+    int on = 0;
+    for (const QWidget* w : widgets)
+        on += w->isEnabled() ? 1 : 0;
+    if (on == 0)
+        return '0';
+    return on == static_cast<int>(widgets.size()) ? '1' : '?';
+}
+
+char Mark(const QLabel* mark)
+{
+    return mark->isHidden() ? '0' : '1';
+}
+
+// The window as the workflow table reads it:
+//   SimID ChemProp HouseProp " -->" | InitConc Emission SimTime / fmSimCond |
+//   Compute | outputs (frame and seven buttons) | Print and File |
+//   imgSimID (P pointer, C check, - hidden) and the five other marks.
+std::string Row(const frmMain& f)
+{
+    std::string row;
+    row += {OnOff(f.cmdSimID), OnOff(f.cmdChemProp), OnOff(f.cmdHouseProp), OnOff(f.cmdSimCond)};
+    row += '|';
+    row += {OnOff(f.cmdInitConc), OnOff(f.cmdEmission), OnOff(f.cmdSimTime), '/', OnOff(f.fmSimCond)};
+    row += '|';
+    row += OnOff(f.cmdCompute);
+    row += '|';
+    row += Group({f.fmOutputs, f.cmdChemParam, f.cmdHouseParam, f.cmdConditions, f.cmdResultsFate,
+                  f.cmdResultsTrans, f.cmdDiag, f.cmdCharts});
+    row += '|';
+    row += Group({f.cmdPrint, f.cmdFile});
+    row += '|';
+    if (f.imgSimID->isHidden())
+        row += '-';
+    else
+        row += f.imgSimID->pixmap().cacheKey() == f.imgCheck->pixmap().cacheKey() ? 'C' : 'P';
+    for (const QLabel* mark : {f.imgChemProp, f.imgHouseProp, f.imgInitConc, f.imgEmission, f.imgSimTime})
+        row += Mark(mark);
+    return row;
+}
+
+// Rows of the workflow table.
+const std::string Loaded = "1000|000/1|0|0|0|P00000";
+const std::string Ready = "1111|111/1|1|0|0|C11111";        // every step done, no results
+const std::string Complete = "1111|111/1|1|1|1|C11111";     // after a complete run
+const std::string Running = "0000|000/0|1|0|0|-00000";
+
+struct Fake {
+    int shown = 0;
+    int snapshots = 0;
+    int unloads = 0;
+    bool accept = true;
+};
+
+class Workflow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        FreshProgramState();
+        ResetStepDialogs();
+        StepDialogRegistry& r = StepDialogs();
+        Register(r.SimID, "SimID", [] { State().SimName = "Walk"; });
+        Register(r.ChemProp, "ChemProp",
+                 [] { FillChemical(State(), PartitionOption::LogKoaAndKaw, KawOption::Kaw); });
+        Register(r.HouseProp, "HouseProp", [] { FillHouse(State(), 2); });
+        Register(r.InitConc, "InitConc", [] {
+            State().InitConc[Compartment::Air][0] = 1000;
+            State().OutdoorConc = 10;
+        });
+        Register(r.Emis, "Emis", [] {
+            SimState& s = State();
+            for (int room = 0; room < RoomSlots; ++room)
+                for (int c = Compartment::Air; c <= Compartment::Wallboard; ++c)
+                    s.EmisType[c][room] = EmissionType::NoEmission;
+            s.EmisType[Compartment::Air][1] = EmissionType::Constant;
+            s.EmisRate[Compartment::Air][1] = 0.01;
+            s.EmisEnd[Compartment::Air][1] = 2;
+        });
+        Register(r.SimTime, "SimTime", [] {
+            State().TimeStep = 0.01f;
+            State().TotalTime = 5;
+        });
+        for (auto [slot, name] : {std::pair{&r.ChemPara, "ChemPara"}, {&r.HousePara, "HousePara"},
+                                  {&r.Conditions, "Conditions"}, {&r.ResultsF, "ResultsF"},
+                                  {&r.ResultsT, "ResultsT"}, {&r.Diagram, "Diagram"},
+                                  {&r.Charts, "Charts"}, {&r.SaveFile, "SaveFile"}})
+            *slot = [this, name](QWidget*, const StepAccepted& accepted) {
+                ++fakes[name].shown;
+                accepted();
+            };
+
+        form = std::make_unique<frmMain>();
+        form->Form_Load();
+        form->TempFolder = temp.path();
+        form->YieldIntervalMs = 0;
+        form->EndProgram = [this] { ++ended; };
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ResetStepDialogs();
+    }
+
+    void Register(StepDialog& step, const std::string& name, std::function<void()> fill)
+    {
+        step.Show = [this, name, fill](QWidget*, const StepAccepted& accepted) {
+            Fake& fake = fakes[name];
+            ++fake.shown;
+            if (fake.accept) {
+                fill();
+                accepted();
+            }
+        };
+        step.Snapshot = [this, name] {
+            EXPECT_EQ(State().TakeOriginals, std::optional<bool>(true));
+            ++fakes[name].snapshots;
+        };
+        step.Unload = [this, name] { ++fakes[name].unloads; };
+    }
+
+    // Every input step accepted, ready to compute.
+    void WalkToCompute()
+    {
+        for (WrapButton* b : {form->cmdSimID, form->cmdChemProp, form->cmdHouseProp,
+                              form->cmdSimCond, form->cmdInitConc, form->cmdEmission,
+                              form->cmdSimTime})
+            b->click();
+        ASSERT_EQ(Row(*form), Ready);
+    }
+
+    // Data rows of the every-step fugacity file.
+    int FugacityAllRows() const
+    {
+        QFile file(QDir(temp.path()).filePath(QStringLiteral("Results-Fugacity-All.csv")));
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        int lines = 0;
+        while (!file.atEnd())
+            if (!file.readLine().trimmed().isEmpty())
+                ++lines;
+        return lines - 2;  // the title and the column names
+    }
+
+    QTemporaryDir temp;
+    std::map<std::string, Fake> fakes;
+    std::unique_ptr<frmMain> form;
+    int ended = 0;
+};
+
+TEST_F(Workflow, EachAcceptedStepEnablesTheNextAndShowsItsMark)
+{
+    EXPECT_EQ(Row(*form), Loaded);
+    struct Step {
+        WrapButton* frmMain::*button;
+        std::string after;
+        WrapButton* frmMain::*focus;
+    };
+    const Step steps[] = {
+        {&frmMain::cmdSimID, "1100|000/1|0|0|0|C00000", &frmMain::cmdChemProp},
+        {&frmMain::cmdChemProp, "1110|000/0|0|0|0|C10000", &frmMain::cmdHouseProp},
+        {&frmMain::cmdHouseProp, "1111|000/0|0|0|0|C11000", &frmMain::cmdSimCond},
+        {&frmMain::cmdSimCond, "1111|100/1|0|0|0|C11000", &frmMain::cmdInitConc},
+        {&frmMain::cmdInitConc, "1111|110/1|0|0|0|C11100", &frmMain::cmdEmission},
+        {&frmMain::cmdEmission, "1111|111/1|0|0|0|C11110", &frmMain::cmdSimTime},
+        {&frmMain::cmdSimTime, Ready, &frmMain::cmdCompute},
+    };
+    for (const Step& step : steps) {
+        (form.get()->*step.button)->click();
+        EXPECT_EQ(Row(*form), step.after) << (form.get()->*step.button)->text().toStdString();
+        EXPECT_EQ(form->focusWidget(), (form.get()->*step.focus));
+    }
+    // " -->" derived the parameters from what the dialogs left in the state.
+    EXPECT_GT(State().MaxTimeStep, 0);
+    // A first showing takes no snapshot and unloads nothing.
+    for (const auto& [name, fake] : fakes) {
+        EXPECT_EQ(fake.snapshots, 0) << name;
+        EXPECT_EQ(fake.unloads, 0) << name;
+    }
+}
+
+TEST_F(Workflow, ACancelledStepOnlyMakesThePressedRow)
+{
+    form->cmdSimID->click();
+    fakes["ChemProp"].accept = false;
+    form->cmdChemProp->click();
+    EXPECT_EQ(Row(*form), "1100|000/0|0|0|0|C00000");
+    EXPECT_EQ(fakes["ChemProp"].shown, 1);
+}
+
+TEST_F(Workflow, ACompleteRunSwitchesOutputsOffWhileItGoesAndOnAtItsEnd)
+{
+    WalkToCompute();
+    std::string during;
+    bool fmInputsOn = true, newSimOn = true;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        during = Row(*form);
+        fmInputsOn = form->fmInputs->isEnabled();
+        newSimOn = form->cmdNewSm->isEnabled();
+        caption = form->cmdCompute->text();
+    });
+    form->cmdCompute->click();
+
+    EXPECT_EQ(during, Running);
+    EXPECT_FALSE(fmInputsOn);
+    EXPECT_FALSE(newSimOn);
+    EXPECT_EQ(caption, QStringLiteral("Stop ..."));
+
+    EXPECT_EQ(Row(*form), Complete);
+    EXPECT_TRUE(form->fmInputs->isEnabled());
+    EXPECT_TRUE(form->cmdNewSm->isEnabled());
+    EXPECT_EQ(form->cmdCompute->text(), QStringLiteral("Compute -->"));
+    EXPECT_EQ(form->progressBar->value(), form->progressBar->maximum());
+    EXPECT_EQ(form->focusWidget(), form->cmdChemParam);
+    EXPECT_TRUE(State().CalcIdle);
+    EXPECT_FALSE(State().StopRequested);
+    EXPECT_EQ(FugacityAllRows(), 501);
+}
+
+TEST_F(Workflow, ASecondRunStartsAtOnceAndGivesTheSameBalance)
+{
+    WalkToCompute();
+    form->cmdCompute->click();
+    ASSERT_EQ(Row(*form), Complete);
+    const double inSystem = State().HouseMassInSystem;
+    const double emitted = State().HouseMassEmitted;
+    ASSERT_GT(emitted, 0);
+
+    std::string during;
+    QTimer::singleShot(0, [&] { during = Row(*form); });
+    form->cmdCompute->click();
+    EXPECT_EQ(during, Running);
+    EXPECT_EQ(Row(*form), Complete);
+    EXPECT_EQ(State().HouseMassInSystem, inSystem);
+    EXPECT_EQ(State().HouseMassEmitted, emitted);
+}
+
+TEST_F(Workflow, StopAnsweredYesEndsTheRunAfterThePassAndLeavesTheOutputsOff)
+{
+    WalkToCompute();
+    form->cmdCompute->click();  // a complete run first: outputs on
+    ASSERT_EQ(Row(*form), Complete);
+    State().TotalInputs = -1;  // only a complete run forms the balance
+
+    ScriptedMessages script{MsgResult::Yes};
+    QTimer::singleShot(0, [&] { form->cmdCompute->click(); });
+    form->cmdCompute->click();
+
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Stop Calculations"));
+    EXPECT_EQ(script.Asked()[0].prompt, QStringLiteral(" Do you wish to stop the calculations? "));
+    EXPECT_EQ(script.Asked()[0].style, 292);
+    EXPECT_EQ(Shell().MsgAnswer, QStringLiteral("6"));
+    // The question was answered in the first pass: the run ends there.
+    EXPECT_FLOAT_EQ(State().CurrentTime, 0.01f);
+    EXPECT_EQ(FugacityAllRows(), 2);
+    EXPECT_EQ(State().TotalInputs, -1);
+
+    EXPECT_EQ(Row(*form), Ready);
+    EXPECT_EQ(form->cmdCompute->text(), QStringLiteral("Compute -->"));
+    EXPECT_EQ(form->progressBar->value(), 0);
+    EXPECT_TRUE(form->cmdNewSm->isEnabled());
+    EXPECT_TRUE(State().CalcIdle);
+    EXPECT_FALSE(State().StopRequested);
+
+    // The next Compute runs normally.
+    form->cmdCompute->click();
+    EXPECT_EQ(Row(*form), Complete);
+    EXPECT_EQ(FugacityAllRows(), 501);
+}
+
+TEST_F(Workflow, StopAnsweredNoLetsTheRunGoOn)
+{
+    WalkToCompute();
+    ScriptedMessages script{MsgResult::No};
+    QTimer::singleShot(0, [&] { form->cmdCompute->click(); });
+    form->cmdCompute->click();
+    EXPECT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(Shell().MsgAnswer, QStringLiteral("7"));
+    EXPECT_EQ(Row(*form), Complete);
+    EXPECT_EQ(FugacityAllRows(), 501);
+    EXPECT_FALSE(State().StopRequested);
+}
+
+TEST_F(Workflow, AFailedRunSaysWhyAndLeavesTheWindowAsAfterAStop)
+{
+    WalkToCompute();
+    form->cmdCompute->click();
+    ASSERT_EQ(Row(*form), Complete);
+
+    // The result folder cannot be made: a file stands in its way.
+    const QString blocker = temp.filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    form->TempFolder = blocker + QStringLiteral("/TempFiles");
+
+    ScriptedMessages script;
+    form->cmdCompute->click();
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Stopped"));
+    EXPECT_EQ(script.Asked()[0].style, MsgStyle::Exclamation);
+    EXPECT_TRUE(script.Asked()[0].prompt.startsWith(QStringLiteral("The calculations could not")));
+
+    EXPECT_EQ(Row(*form), Ready);
+    EXPECT_EQ(form->cmdCompute->text(), QStringLiteral("Compute -->"));
+    EXPECT_EQ(form->progressBar->value(), 0);
+    EXPECT_TRUE(form->cmdNewSm->isEnabled());
+    EXPECT_TRUE(State().CalcIdle);
+}
+
+TEST_F(Workflow, QuitDuringARunStopsItAtTheNextYieldThenEnds)
+{
+    WalkToCompute();
+    ScriptedMessages script{MsgResult::OK};
+    QTimer::singleShot(0, [&] {
+        form->cmdQuit->click();
+        EXPECT_EQ(ended, 0);  // not under the running loop
+    });
+    form->cmdCompute->click();
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, QStringLiteral(" Program Exit "));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FLOAT_EQ(State().CurrentTime, 0.01f);
+    EXPECT_EQ(FugacityAllRows(), 2);  // the files were closed with what was written
+    EXPECT_TRUE(State().CalcIdle);
+}
+
+TEST_F(Workflow, QuitCancelledDuringARunChangesNothing)
+{
+    WalkToCompute();
+    ScriptedMessages script{MsgResult::Cancel};
+    QTimer::singleShot(0, [&] { form->cmdQuit->click(); });
+    form->cmdCompute->click();
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(Row(*form), Complete);
+}
+
+TEST_F(Workflow, ClosingTheWindowDuringARunAsksAsQuitDoes)
+{
+    WalkToCompute();
+    ScriptedMessages script{MsgResult::Cancel};
+    bool accepted = true;
+    QTimer::singleShot(0, [&] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(form.get(), &close);
+        accepted = close.isAccepted();
+    });
+    form->cmdCompute->click();
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, QStringLiteral(" Program Exit "));
+    EXPECT_EQ(Row(*form), Complete);
+}
+
+TEST_F(Workflow, QuitWhenIdleEndsOnlyAfterOk)
+{
+    {
+        ScriptedMessages script{MsgResult::Cancel};
+        form->cmdQuit->click();
+        EXPECT_EQ(ended, 0);
+        EXPECT_EQ(Shell().MsgAnswer, QStringLiteral("2"));
+    }
+    ScriptedMessages script{MsgResult::OK};
+    form->cmdQuit->click();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(Workflow, NewSimulationReturnsToTheFirstStepAndUnloadsTheDialogs)
+{
+    WalkToCompute();
+    form->cmdCompute->click();
+    ASSERT_EQ(Row(*form), Complete);
+    {
+        ScriptedMessages script{MsgResult::Cancel};
+        form->cmdNewSm->click();
+        EXPECT_EQ(Row(*form), Complete);
+        EXPECT_EQ(State().SimName, "Walk");
+    }
+    ScriptedMessages script{MsgResult::OK};
+    form->cmdNewSm->click();
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, QStringLiteral(" New Simulation "));
+    EXPECT_EQ(script.Asked()[0].style, 33);
+    EXPECT_EQ(Row(*form), "1000|000/0|0|0|0|P00000");
+    EXPECT_EQ(State().SimName, "");
+    EXPECT_EQ(State().SimComments, "");
+    EXPECT_EQ(form->focusWidget(), form->cmdSimID);
+    for (const char* step : {"SimID", "ChemProp", "HouseProp", "InitConc", "Emis", "SimTime"})
+        EXPECT_EQ(fakes[step].unloads, 1) << step;
+    // The way back through the steps is the same as the first time.
+    WalkToCompute();
+}
+
+TEST_F(Workflow, GoingBackAfterACompleteRun)
+{
+    struct Case {
+        const char* name;
+        WrapButton* frmMain::*button;
+        std::string after;
+        std::map<std::string, int> unloads;
+        const char* snapshot;
+    };
+    const Case cases[] = {
+        {"chemical", &frmMain::cmdChemProp, "1111|000/0|0|1|1|C11000", {{"SimTime", 1}}, "ChemProp"},
+        {"house", &frmMain::cmdHouseProp, "1111|000/0|0|0|0|C11000",
+         {{"InitConc", 1}, {"Emis", 1}, {"SimTime", 1}}, "HouseProp"},
+        {"simulation ID", &frmMain::cmdSimID, "1111|111/1|0|1|0|C11111", {}, nullptr},
+        {"parameters", &frmMain::cmdSimCond, "1111|111/1|1|1|1|C11100", {}, nullptr},
+        {"initial concentrations", &frmMain::cmdInitConc, Ready, {}, nullptr},
+        {"emissions", &frmMain::cmdEmission, Ready, {}, "Emis"},
+        {"simulation time", &frmMain::cmdSimTime, Ready, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.clear();
+        form = std::make_unique<frmMain>();
+        form->Form_Load();
+        form->TempFolder = temp.path();
+        form->YieldIntervalMs = 0;
+        WalkToCompute();
+        form->cmdCompute->click();
+        ASSERT_EQ(Row(*form), Complete);
+        for (auto& [name, fake] : fakes)
+            fake = Fake{};
+
+        (form.get()->*c.button)->click();
+        EXPECT_EQ(Row(*form), c.after);
+        for (const auto& [name, fake] : fakes) {
+            const auto unload = c.unloads.find(name);
+            EXPECT_EQ(fake.unloads, unload == c.unloads.end() ? 0 : unload->second) << name;
+            EXPECT_EQ(fake.snapshots, c.snapshot && name == c.snapshot ? 1 : 0) << name;
+        }
+    }
+}
+
+TEST_F(Workflow, TheChemicalStepBeforeAnyConditionUnloadsNothing)
+{
+    form->cmdSimID->click();
+    form->cmdChemProp->click();
+    form->cmdChemProp->click();  // again: a snapshot now, but no condition was done
+    EXPECT_EQ(fakes["SimTime"].unloads, 0);
+    EXPECT_EQ(fakes["ChemProp"].snapshots, 1);
+}
+
+TEST_F(Workflow, OutputWindowsMoveTheFocusAlongTheOutputs)
+{
+    WalkToCompute();
+    form->cmdCompute->click();
+    const std::pair<WrapButton* frmMain::*, WrapButton* frmMain::*> order[] = {
+        {&frmMain::cmdChemParam, &frmMain::cmdHouseParam},
+        {&frmMain::cmdHouseParam, &frmMain::cmdConditions},
+        {&frmMain::cmdConditions, &frmMain::cmdResultsFate},
+        {&frmMain::cmdResultsFate, &frmMain::cmdResultsTrans},
+        {&frmMain::cmdResultsTrans, &frmMain::cmdDiag},
+        {&frmMain::cmdDiag, &frmMain::cmdCharts},
+    };
+    for (const auto& [button, next] : order) {
+        (form.get()->*button)->click();
+        EXPECT_EQ(form->focusWidget(), form.get()->*next)
+            << (form.get()->*button)->text().toStdString();
+    }
+    form->cmdCharts->click();
+    form->cmdFile->click();
+    for (const char* view : {"ChemPara", "HousePara", "Conditions", "ResultsF", "ResultsT",
+                             "Diagram", "Charts", "SaveFile"})
+        EXPECT_EQ(fakes[view].shown, 1) << view;
+    EXPECT_EQ(Row(*form), Complete);
+}
+
+TEST_F(Workflow, AnEmptyRegistrySlotShowsNothing)
+{
+    ResetStepDialogs();
+    form->cmdHouseProp->setEnabled(true);
+    form->cmdHouseProp->click();
+    EXPECT_EQ(Row(*form), "1010|000/0|0|0|0|P00000");
+}
+
+TEST_F(Workflow, PrintSimulationOnlyTellsToSaveFirst)
+{
+    ScriptedMessages script;
+    form->cmdPrint->setEnabled(true);
+    form->cmdPrint->click();
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].style, 0);
+    EXPECT_TRUE(script.Asked()[0].title.isNull());
+    EXPECT_TRUE(script.Asked()[0].prompt.startsWith(
+        QStringLiteral("Unlike other Norv models, the results of this model must be saved")));
+}
+
+}  // namespace
