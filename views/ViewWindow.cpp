@@ -1,6 +1,7 @@
 #include "views/ViewWindow.h"
 
 #include "engine/SimState.h"
+#include "shell/HelpTopics.h"
 #include "shell/UiHelpers.h"
 #include "views/FlexGrid.h"
 
@@ -21,14 +22,6 @@ constexpr int TitleHeightTwips = 360;
 constexpr int ButtonWidthTwips = 1080;
 constexpr int ButtonHeightTwips = 390;
 constexpr int NameFrameHeightTwips = 600;
-
-void SetTitleColour(QLabel* title, std::uint32_t bgr)
-{
-    QPalette pal = title->palette();
-    pal.setColor(QPalette::Window, BgrColor(bgr));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(pal);
-}
 
 }  // namespace
 
@@ -55,10 +48,12 @@ ViewWindow::ViewWindow(SimState& state, const QString& title, const QString& hel
     lblTitle = new QLabel(title, border);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setAlignment(Qt::AlignCenter);
-    lblTitle->setAutoFillBackground(true);
     lblTitle->setFont(ProgramFont(9.75, true));
     lblTitle->setFixedHeight(TwipsToPixels(TitleHeightTwips));
-    SetTitleColour(lblTitle, TitleBandColour);
+    QPalette titlePalette = lblTitle->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    lblTitle->setPalette(titlePalette);
+    SetBackColour(lblTitle, TitleBandColour);
     column->addWidget(lblTitle);
 
     auto* body = new QVBoxLayout;
@@ -192,12 +187,18 @@ void ViewWindow::cmdOK_Click()
     SetDefaultPointer();
 }
 
+std::function<void(ViewWindow*)> ViewWindow::OpenHelpViewer;
+
 void ViewWindow::cmdHelp_Click()
 {
-    SetTitleColour(lblTitle, TitleGreyColour);
+    SetBackColour(lblTitle, TitleGreyColour);
     s.HelpTopicKey = helpTopic_.toStdString();
-    // The help viewer shows the text for HelpTopicKey and clears the key.
-    SetTitleColour(lblTitle, TitleBandColour);
+    // The small viewer shows the text for the key, gives the title band its
+    // colour back and empties the key when it closes.
+    if (OpenHelpViewer)
+        OpenHelpViewer(this);
+    else
+        ShowHelp(HelpViewerKind::Small, this, lblTitle);
     cmdOK->setFocus();
 }
 

@@ -8,6 +8,7 @@
 
 #include "ViewFixtures.h"
 
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -200,6 +201,28 @@ TEST(ParameterWindows, OkHandsTheFocusOnAlongTheOutputButtons)
     EXPECT_EQ(house.HelpTopic(), "HousePara");
     EXPECT_EQ(conditions.HelpTopic(), "Conditions");
     EXPECT_EQ(house.lblTitle->text(), "House Parameters ");
+}
+
+TEST(ParameterWindows, HelpGreysTheTitleAndOpensTheWindowsTopic)
+{
+    SimState s = ChemState(PartitionOption::LogKowAndKaw, KawOption::Kaw);
+    frmHousePara w(s);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cmdHelp->setFocus();
+    QString key;
+    QColor titleWhileOpen;
+    ViewWindow::OpenHelpViewer = [&](ViewWindow* caller) {
+        EXPECT_EQ(caller, &w);
+        key = QString::fromStdString(s.HelpTopicKey);
+        titleWhileOpen = w.lblTitle->palette().color(QPalette::Window);
+    };
+    w.cmdHelp->click();
+    ViewWindow::OpenHelpViewer = nullptr;
+    EXPECT_EQ(key, "HousePara");
+    EXPECT_EQ(titleWhileOpen, QColor(0x80, 0x80, 0x80));
+    EXPECT_TRUE(w.cmdOK->hasFocus());
 }
 
 SimState HouseState(int rooms)
