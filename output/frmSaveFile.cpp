@@ -4,6 +4,7 @@
 #include "output/FullResults.h"
 #include "output/PbpkInput.h"
 #include "output/SaveNames.h"
+#include "shell/HelpTopics.h"
 #include "shell/MessageBox.h"
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
@@ -31,14 +32,6 @@ QString AskWithFileDialog(QWidget* parent, const SaveAsRequest& request)
     return dialog.selectedFiles().value(0);
 }
 
-void SetTitleColour(QLabel* title, std::uint32_t bgr)
-{
-    QPalette p = title->palette();
-    p.setColor(QPalette::Window, BgrColor(bgr));
-    p.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(p);
-}
-
 }  // namespace
 
 std::function<QString(QWidget*, const SaveAsRequest&)> frmSaveFile::AskSavePath = AskWithFileDialog;
@@ -62,12 +55,8 @@ void frmSaveFile::BuildControls()
     setFont(ProgramFont(8.25));
     setFixedSize(TwipsToPixels(5250), TwipsToPixels(3000));
 
-    lblTitle = new QLabel(QStringLiteral("Save to File"), this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(ProgramFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    lblTitle->setAutoFillBackground(true);
-    SetTitleColour(lblTitle, TitleBandColour);
+    lblTitle = new QLabel(this);
+    MakeTitleBandLabel(lblTitle, QStringLiteral("Save to File"));
     PlaceTwips(lblTitle, 0, 0, 5250, 480);
 
     Frame1 = new QGroupBox(this);
@@ -110,11 +99,15 @@ void frmSaveFile::cmdExit_Click() { accept(); }
 
 void frmSaveFile::cmdHelp_Click()
 {
-    SetTitleColour(lblTitle, TitleGreyColour);
+    SetBackColour(lblTitle, TitleGreyColour);
     cmdOK->setFocus();
     state_.HelpTopicKey = "SaveFile";
+    // The small viewer gives the title band its colour back and empties the
+    // key when it closes.
     if (OpenHelpViewer)
         OpenHelpViewer(this);
+    else
+        ShowHelp(HelpViewerKind::Small, this, lblTitle);
 }
 
 void frmSaveFile::SaveFull()
