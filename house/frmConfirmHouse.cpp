@@ -1,0 +1,463 @@
+#include "house/frmConfirmHouse.h"
+
+#include "chemical/DialogBits.h"
+#include "house/HouseWidgets.h"
+#include "house/frmHouseProp.h"
+#include "shell/AppState.h"
+#include "shell/MessageBox.h"
+#include "shell/NumericCheck.h"
+#include "shell/UiHelpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace dwello {
+
+using namespace house;
+
+namespace {
+
+constexpr int kSharedTab = RoomSlots;
+
+// A value label: right-aligned, showing its placeholder until filled.
+QLabel* ValueLabel(QWidget* parent, double left, double top, double width = 1095)
+{
+    QLabel* label = MakeLabel(parent, QStringLiteral("###"), left, top, width);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return label;
+}
+
+const char kShippedPrompt[] = "This house is supplied with the program;\r\n"
+                              "it cannot be changed or deleted.";
+
+}  // namespace
+
+frmConfirmHouse::frmConfirmHouse(frmHouseProp& house, QString newName, QWidget* parent)
+    : QDialog(parent ? parent : (house.isVisible() ? &house : nullptr),
+              Qt::Dialog | Qt::CustomizeWindowHint),
+      house_(house),
+      newName_(std::move(newName))
+{
+    BuildControls();
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    Form_Load();
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void frmConfirmHouse::BuildControls()
+{
+    setWindowTitle(QString());
+    setFont(ProgramFont(8.25));
+    setFixedSize(TwipsToPixels(9045), TwipsToPixels(6495));
+
+    lblTitle = NewTitleBand(this, QString(), 9135);
+    Image1 = new QLabel(this);
+    PlaceTwips(Image1, 240, 345, 480, 480);
+    lblDbOp = MakeLabel(this, QString(), 960, 330, 7935, 390, true);
+    lblInfo = MakeLabel(this, QString(), 960, 750, 7935, 420, true);
+
+    fmEnvName = MakeFrame(this, QString(), 120, 1200, 4095, 495);
+    lblNamePrompt = MakeLabel(fmEnvName, QStringLiteral("House Name"), 120, 165, 1095);
+    lblHouseName = MakeLabel(fmEnvName, QString(), 1260, 165, 2715);
+    NormalFont(fmEnvName);
+    Frame20 = MakeFrame(this, QString(), 6960, 1200, 1935, 495);
+    Label68 = MakeLabel(Frame20, QStringLiteral("Number of Rooms"), 120, 165, 1395);
+    lblNumRooms = MakeLabel(Frame20, QStringLiteral("#"), 1560, 165, 255);
+    NormalFont(Frame20);
+
+    SSTab1 = new QTabWidget(this);
+    PlaceTwips(SSTab1, 120, 1800, 8805, 4095);
+    for (int r = 0; r < RoomSlots; ++r)
+        BuildRoomTab(r);
+    BuildSharedTab();
+
+    cmdOK = MakeButton(this, QString(), 5160, 6000, 1095, true);
+    cmdOK->setDefault(true);
+    cmdCancel = MakeButton(this, QStringLiteral("&Cancel"), 6480, 6000, 1095, true);
+    cmdHelp = MakeButton(this, QStringLiteral("&Help"), 7800, 6000, 1095, true);
+}
+
+void frmConfirmHouse::BuildRoomTab(int r)
+{
+    auto* page = new QWidget;
+    SSTab1->addTab(page, QStringLiteral("Room %1").arg(r + 1));
+    const double y0 = -TabStripTwips;
+    const bool first = r == 0;
+
+    if (first) {
+        QGroupBox* bath = MakeFrame(page, QStringLiteral("Bathroom"), 240, 600 + y0, 1215, 1215);
+        lblOptBath = MakeLabel(bath, QStringLiteral("No"), 360, 480, 735);
+        NormalFont(bath);
+    }
+
+    QGroupBox* dims = MakeFrame(page, QStringLiteral("Room Dimensions"), first ? 1560 : 240,
+                                600 + y0, 3135, 1215);
+    Label1[r] = MakeLabel(dims, QStringLiteral("Floor Area"), 240, 360, 1500);
+    lblArea[r] = ValueLabel(dims, 1800, 360);
+    Label50[r] = MakeLabel(dims, QStringLiteral("Ceiling Height (m)"), 240, 720, 1500);
+    lblHeight[r] = ValueLabel(dims, 1800, 720);
+    NormalFont(dims);
+
+    QGroupBox* air = MakeFrame(page, QStringLiteral("Air Exchange (1/h)"), first ? 4800 : 3600,
+                               600 + y0, 3735, 1215);
+    Label11[r] = MakeLabel(air, QStringLiteral("Dwello <--> Air Circulator"), 240, 360, 2220);
+    lblAirEx[2 * r] = ValueLabel(air, 2520, 360, 975);
+    Label12[r] = MakeLabel(air, QStringLiteral("Dwello <--> Outdoor"), 240, 720, 2220);
+    lblAirEx[2 * r + 1] = ValueLabel(air, 2520, 720, 975);
+    NormalFont(air);
+
+    QGroupBox* surfaces = MakeFrame(page, QStringLiteral("Surface Properties"), 240, 1920 + y0, 8295, 1965);
+    Label5[r] = MakeLabel(surfaces, QStringLiteral("QLL Area m"), 1800, 360, 1215, 435, true);
+    Label5[r]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label7[r] = MakeLabel(surfaces, QStringLiteral("QLL Thickness m"), 3240, 360, 1215, 435, true);
+    Label7[r]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblDustAreaLabel[r] = MakeLabel(surfaces, QStringLiteral("Dust Area m"), 5040, 360, 1215, 435, true);
+    lblDustAreaLabel[r]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblDustLoadingLabel[r] = MakeLabel(surfaces, QStringLiteral("Dust Loading g/m"), 6480, 360, 1215, 435, true);
+    lblDustLoadingLabel[r]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label8[r] = MakeLabel(surfaces, QStringLiteral("Soft Surfaces"), 240, 840, 1440);
+    Label9[r] = MakeLabel(surfaces, QStringLiteral("Hard Surfaces"), 240, 1200, 1440);
+    Label10[r] = MakeLabel(surfaces, QStringLiteral("Wallboard"), 240, 1560, 1440);
+    static constexpr double kRowTop[] = {840, 1200, 1560};
+    for (int k = 0; k < 3; ++k) {
+        lblQLLArea[3 * r + k] = ValueLabel(surfaces, 1800, kRowTop[k], 1215);
+        lblTheta[3 * r + k] = ValueLabel(surfaces, 3240, kRowTop[k], 1215);
+        if (k < 2) {
+            lblDustArea[2 * r + k] = ValueLabel(surfaces, 5040, kRowTop[k], 1215);
+            lblDustLoad[2 * r + k] = ValueLabel(surfaces, 6480, kRowTop[k], 1215);
+        }
+    }
+    NormalFont(surfaces);
+}
+
+void frmConfirmHouse::BuildSharedTab()
+{
+    auto* page = new QWidget;
+    SSTab1->addTab(page, QStringLiteral("Shared Properties"));
+    const double y0 = -TabStripTwips;
+
+    QGroupBox* mtc = MakeFrame(page, QStringLiteral("Mass Transfer Coefficients (m/h)"), 240, 480 + y0, 4095, 1815);
+    Label42 = MakeLabel(mtc, QStringLiteral("MTC to air boundary layer"), 240, 360, 2520);
+    Label43 = MakeLabel(mtc, QStringLiteral("MTC to film on Soft Surfaces"), 240, 720, 2520);
+    Label44 = MakeLabel(mtc, QStringLiteral("MTC to film on Hard Sufaces"), 240, 1080, 2520);
+    Label45 = MakeLabel(mtc, QStringLiteral("MTC to film on Wallboard"), 240, 1440, 2520);
+    for (int i = 0; i < 4; ++i)
+        lblMTC[i] = ValueLabel(mtc, 2880, 360 + 360 * i);
+    NormalFont(mtc);
+
+    QGroupBox* dens = MakeFrame(page, QStringLiteral("Density (kg/m") + SuperscriptThree() + QStringLiteral(")"),
+                                4560, 480 + y0, 3975, 1815);
+    Label38 = MakeLabel(dens, QStringLiteral("Particulate in air"), 240, 360, 2400);
+    Label39 = MakeLabel(dens, QStringLiteral("Soft Surfaces"), 240, 720, 2400);
+    Label40 = MakeLabel(dens, QStringLiteral("Hard Surfaces"), 240, 1080, 2400);
+    Label41 = MakeLabel(dens, QStringLiteral("Wallboard"), 240, 1440, 2400);
+    for (int i = 0; i < 4; ++i)
+        lblDens[i] = ValueLabel(dens, 2760, 360 + 360 * i);
+    NormalFont(dens);
+
+    QGroupBox* other = MakeFrame(page, QString(), 240, 2400 + y0, 4095, 1215);
+    Label48 = MakeLabel(other, QStringLiteral("Temperature (") + DegreeSign() + QStringLiteral("C)"), 240, 240, 2640);
+    lblRoomTemp = ValueLabel(other, 3000, 240, 975);
+    Label46 = MakeLabel(other,
+                        QStringLiteral("Volume Fraction of Aerosols/ Dust in Air (m") + SuperscriptThree()
+                            + QStringLiteral("/m") + SuperscriptThree() + QStringLiteral(")"),
+                        240, 600, 2640, 495, true);
+    lblVolFract = ValueLabel(other, 3000, 600, 975);
+    NormalFont(other);
+}
+
+QLabel* frmConfirmHouse::RoomLabel(int r, int field) const
+{
+    return RoomFieldControl(r, field, lblArea, lblHeight, lblQLLArea, lblTheta, lblDustArea,
+                            lblDustLoad, lblAirEx);
+}
+
+QLabel* frmConfirmHouse::SharedLabel(int field) const
+{
+    return SharedFieldControl(field, lblMTC, lblDens, lblRoomTemp, lblVolFract);
+}
+
+// ---------------------------------------------------------------------------
+// Load
+
+void frmConfirmHouse::Form_Load()
+{
+    CentreOnScreen(this);
+    QPixmap icon = LoadPicture(QStringLiteral("W95Info"), QSize(32, 32));
+    if (icon.isNull())
+        icon = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32);
+    Image1->setPixmap(icon);
+
+    SSTab1->setTabVisible(0, true);
+    SSTab1->setTabVisible(kSharedTab, true);
+    // The house dialog's rooms box holds 1 to 3; anything else leaves the
+    // tabs and RoomCount alone, and a count of 4 shows the three rooms the
+    // program works with.
+    const QString countText = house_.cboNumRooms->currentText();
+    const double count = Val(countText);
+    if (IsNumericText(countText) && (count == 1 || count == 2 || count == 3 || count == 4)) {
+        const int shown = std::min(static_cast<int>(count), MaxRooms);
+        for (int r = 1; r < RoomSlots; ++r)
+            SSTab1->setTabVisible(r, r < shown);
+        State().RoomCount = static_cast<std::int16_t>(shown);
+    }
+
+    for (int i = 0; i < RoomSlots; ++i) {
+        Label1[i]->setText(QStringLiteral("Floor Area (m") + SuperscriptTwo() + QStringLiteral(")"));
+        Label5[i]->setText(QStringLiteral("QLL Area m") + SuperscriptTwo());
+        lblDustAreaLabel[i]->setText(QStringLiteral("Dust Area m") + SuperscriptTwo());
+        lblDustLoadingLabel[i]->setText(QStringLiteral("Dust Loading g/m") + SuperscriptTwo());
+    }
+    FormSettings();
+    FitLabels(this);
+    SSTab1->setCurrentIndex(0);
+}
+
+void frmConfirmHouse::FormSettings()
+{
+    SetHourglass();
+    const QString houseName = house_.cboHouseName->currentText();
+    const QString deleteInfo = QStringLiteral(
+        "Please verify your entries, then select \"Delete\" to proceed with the deletion, or "
+        "\"Cancel\" to return to the House Properties window.");
+    switch (State().DbOperation) {
+    case DatabaseOperation::HouseAdd:
+    case DatabaseOperation::HouseAddNewName:
+        lblTitle->setText(QStringLiteral("Database Addition"));
+        lblDbOp->setText(QStringLiteral("The following addition will be made to the House Database."));
+        lblInfo->setText(QStringLiteral(
+            "Please verify your entries,then select \"Add\" to proceed, or \"Cancel\" to return to "
+            "the House Properties window."));
+        cmdOK->setText(QStringLiteral("&Add"));
+        lblHouseName->setText(State().DbOperation == DatabaseOperation::HouseAddNewName ? newName_
+                                                                                        : houseName);
+        SetFrames();
+        break;
+    case DatabaseOperation::HouseChange:
+        lblTitle->setText(QStringLiteral("Database Change"));
+        lblDbOp->setText(QStringLiteral(
+            "The following house is currently in the House Database.  Selection of the \"Change\" "
+            "Button will cause the existing values to be replaced."));
+        lblInfo->setText(QStringLiteral(
+            "You may select \"Cancel\" to go back and change the House name, if desired, or select "
+            "\"Change\" to proceed."));
+        cmdOK->setText(QStringLiteral("Chan&ge"));
+        lblHouseName->setText(houseName);
+        SetFrames();
+        break;
+    case DatabaseOperation::HouseDelete:
+        lblTitle->setText(QStringLiteral("Database Deletion"));
+        lblDbOp->setText(QStringLiteral("The following house will be deleted from the House Database."));
+        lblInfo->setText(deleteInfo);
+        cmdOK->setText(QStringLiteral("D&elete"));
+        lblHouseName->setText(houseName);
+        SetFrames_DEL();
+        break;
+    default:
+        lblTitle->setText(QStringLiteral("Simulation Deletion"));
+        lblDbOp->setText(QStringLiteral("The following house will be deleted from the current simulation"));
+        lblInfo->setText(deleteInfo);
+        cmdOK->setText(QStringLiteral("D&elete"));
+        lblHouseName->setText(houseName);
+        SetFrames();
+        break;
+    }
+    SetDefaultPointer();
+}
+
+void frmConfirmHouse::SetFrames()
+{
+    lblNumRooms->setText(house_.cboNumRooms->currentText());
+    lblOptBath->setText(house_.optBath[0]->isChecked() ? QStringLiteral("No") : QStringLiteral("Yes"));
+    const int rooms = std::clamp<int>(State().RoomCount, 0, RoomSlots);
+    for (int r = 0; r < rooms; ++r)
+        for (int f = 0; f < RoomField::Count; ++f)
+            RoomLabel(r, f)->setText(house_.RoomBox(r, f)->text());
+    for (int f = 0; f < SharedField::Count; ++f)
+        SharedLabel(f)->setText(house_.SharedBox(f)->text());
+}
+
+void frmConfirmHouse::SetFrames_DEL()
+{
+    Search_HouseDB();
+    const auto row = house_.CurrentRecord();
+    if (!row)
+        return;
+    const auto read = house_.HouseData().readStored(*row);
+    if (!read.ok())
+        return;
+    const StoredHouse& stored = read.value;
+    lblHouseName->setText(stored.HouseName.value_or(QString()));
+    lblNumRooms->setText(StoredText(stored.NumRooms));
+    if (stored.Bathroom && *stored.Bathroom == 0)
+        lblOptBath->setText(QStringLiteral("No"));
+    else if (stored.Bathroom && *stored.Bathroom == 1)
+        lblOptBath->setText(QStringLiteral("Yes"));
+    // A field without a value shows empty.
+    for (int r = 0; r < RoomSlots; ++r)
+        for (int f = 0; f < RoomField::Count; ++f)
+            RoomLabel(r, f)->setText(StoredText(stored.Rooms[r][f]));
+    for (int f = 0; f < SharedField::Count; ++f)
+        SharedLabel(f)->setText(StoredText(stored.Shared[f]));
+}
+
+void frmConfirmHouse::Search_HouseDB()
+{
+    house_.Search_HouseDB();
+}
+
+// ---------------------------------------------------------------------------
+// Table writes
+
+HouseRecord frmConfirmHouse::UpdateRecord() const
+{
+    HouseRecord record;
+    record.HouseName = lblHouseName->text();
+    record.NumRooms = static_cast<int>(std::nearbyint(Val(lblNumRooms->text())));
+    record.Bathroom = bathroomFromCaption(lblOptBath->text());
+    for (int r = 0; r < RoomSlots; ++r)
+        for (int f = 0; f < RoomField::Count; ++f)
+            RoomValue(record.Rooms[r], f) = Val(RoomLabel(r, f)->text());
+    for (int f = 0; f < SharedField::Count; ++f)
+        SharedValue(record, f) = Val(SharedLabel(f)->text());
+    return record;
+}
+
+DbResult<RowId> frmConfirmHouse::StoredRecordToWrite()
+{
+    Search_HouseDB();
+    const auto row = house_.CurrentRecord();
+    if (!row)
+        return {DbStatus::failure(DbFault::RecordGone,
+                                  QStringLiteral("The house is no longer in the House Database.")),
+                0};
+    // The houses shipped with the program are found through any letter case
+    // of their names, but are never changed or deleted.
+    const auto read = house_.HouseData().readStored(*row);
+    if (!read.ok())
+        return {read.status, 0};
+    if (IsProtectedHouseName(read.value.HouseName.value_or(QString())))
+        return {DbStatus::failure(DbFault::Failed, QString::fromLatin1(kShippedPrompt)), 0};
+    return {{}, *row};
+}
+
+DbStatus frmConfirmHouse::AddRecord()
+{
+    return house_.HouseData().add(UpdateRecord()).status;
+}
+
+DbStatus frmConfirmHouse::ChangeRecord()
+{
+    const auto row = StoredRecordToWrite();
+    return row.ok() ? house_.HouseData().change(row.value, UpdateRecord()) : row.status;
+}
+
+DbStatus frmConfirmHouse::DeleteRecord()
+{
+    const auto row = StoredRecordToWrite();
+    return row.ok() ? house_.HouseData().remove(row.value) : row.status;
+}
+
+void frmConfirmHouse::UpdateHouseProp()
+{
+    const frmHouseProp::BoxLoad load(house_);
+    house_.cboHouseName->clear();
+    house_.cboHouseName->setEditText(QString());
+
+    house_.FillNameList();
+    const StoredHouseTable table = house_.HouseData();
+    const auto entries = table.loadEntries();
+    std::optional<RowId> row;
+    if (entries.ok() && !entries.value.isEmpty()) {
+        row = entries.value.first().row;
+        const int op = State().DbOperation;
+        if (op == DatabaseOperation::HouseAdd || op == DatabaseOperation::HouseAddNewName
+            || op == DatabaseOperation::HouseChange)
+            row = db::findExactName(entries.value, lblHouseName->text());
+    }
+    house_.SetCurrentRecord(row);
+
+    const auto read = row ? table.readStored(*row) : DbResult<StoredHouse>{DbStatus::failure(DbFault::RecordGone, {}), {}};
+    if (!read.ok()) {
+        // No house to show: the name stays empty, "No" is chosen and the
+        // other boxes keep their texts.
+        house_.optBath[0]->setChecked(true);
+        house_.ShowAirDensity();
+        return;
+    }
+    const StoredHouse& stored = read.value;
+    SetFieldText(house_.cboHouseName, stored.HouseName.value_or(QString()));
+    SetFieldText(house_.cboNumRooms, StoredText(stored.NumRooms));
+    if (!stored.Bathroom || *stored.Bathroom == 0)
+        house_.optBath[0]->setChecked(true);
+    else if (*stored.Bathroom == 1)
+        house_.optBath[1]->setChecked(true);
+    for (int r = 0; r < RoomSlots; ++r)
+        house_.LoadRoomFields(r, stored);
+    house_.LoadSharedFields(stored);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+void frmConfirmHouse::cmdOK_Click()
+{
+    SetHourglass();
+    DbStatus status;
+    switch (State().DbOperation) {
+    case DatabaseOperation::HouseAdd:
+    case DatabaseOperation::HouseAddNewName: status = AddRecord(); break;
+    case DatabaseOperation::HouseChange: status = ChangeRecord(); break;
+    case DatabaseOperation::HouseDelete: status = DeleteRecord(); break;
+    default: break;
+    }
+    if (!status.ok()) {
+        // Nothing was written: say so, and leave the house dialog as it is
+        // rather than reload it over the user's entry.
+        SetDefaultPointer();
+        Shell().MsgAnswer = QString::number(
+            ShowMessage(status.message, Shell().InfoStyle, lblTitle->text(), this));
+        SetBandColour(house_.lblTitle, TitleBandColour);
+        accept();
+        return;
+    }
+    UpdateHouseProp();
+    SetBandColour(house_.lblTitle, TitleBandColour);
+    house_.SSTab1->setCurrentIndex(0);
+    accept();
+    SetDefaultPointer();
+}
+
+void frmConfirmHouse::cmdCancel_Click()
+{
+    SetBandColour(house_.lblTitle, TitleBandColour);
+    QDialog::reject();
+}
+
+void frmConfirmHouse::reject()
+{
+    cmdCancel_Click();
+}
+
+void frmConfirmHouse::cmdHelp_Click()
+{
+    SetBandColour(lblTitle, TitleGreyColour);
+    State().HelpTopicKey = "dbConfirmHouse";
+    ShowLargeHelp(this, lblTitle);
+    cmdOK->setFocus();
+}
+
+}  // namespace dwello

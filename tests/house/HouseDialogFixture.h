@@ -1,0 +1,155 @@
+// The house dialog over a temporary database with the shipped houses: a
+// fresh simulation state and message table for every test, message boxes
+// answered from a script, and the modal dialogs that the house dialog opens
+// (confirmation, clarification) worked by the test's own steps.
+#pragma once
+
+#include "chemical/DialogBits.h"
+#include "chemical/frmdbClarify.h"
+#include "house/StoredHouse.h"
+#include "house/frmConfirmHouse.h"
+#include "house/frmHouseProp.h"
+#include "shell/AppState.h"
+#include "shell/MessageBox.h"
+#include "shell/NorvCheckBox.h"
+#include "tests/chemical/DbTestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+// Readable QStrings in the tests' failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace dwello::testing {
+
+inline constexpr char kSorvan[] = "Sorvan - standard environment";
+
+// A three-room house whose every field has its own value: room r's fields
+// are 100 * (r + 1) plus the field's number (plus `shift`), read in the
+// order of the record; the shared fields are small distinct values.
+inline HouseRecord DistinctHouse(const QString& name, int rooms, double shift = 0)
+{
+    HouseRecord h;
+    h.HouseName = name;
+    h.NumRooms = rooms;
+    h.Bathroom = BathroomYes;
+    for (int r = 0; r < RoomSlots; ++r)
+        for (int f = 0; f < RoomField::Count; ++f)
+            RoomValue(h.Rooms[r], f) = 100.0 * (r + 1) + f + 1 + shift;
+    for (int f = 0; f < SharedField::Count; ++f)
+        SharedValue(h, f) = (f + 1) * 1.5 + shift;
+    h.VolFractDust = 2e-11;
+    return h;
+}
+
+class HouseDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        State() = SimState{};
+        SimState& s = State();
+        s.DatabasePath = db_.path().toStdString();
+        s.ChemDataTemp_K = 298.15;
+        s.TakeOriginals = false;
+        s.DbOperation = DatabaseOperation::NothingPending;
+        s.SuperscriptTwo = "\u00B2";
+        s.SuperscriptThree = "\u00B3";
+        s.DegreeSign = "\u00B0";
+        Shell() = ShellState{};
+        InitErrMsgs();
+        SetModalRunner([this](QDialog* dialog) {
+            if (steps_.empty()) {
+                ADD_FAILURE() << "an unexpected dialog was shown";
+                return int(QDialog::Rejected);
+            }
+            auto step = std::move(steps_.front());
+            steps_.pop_front();
+            return step(dialog);
+        });
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(steps_.empty()) << "a scripted dialog was never shown";
+        SetModalRunner({});
+        SetLargeHelpOpener({});
+    }
+
+    // The dialog, loaded (with the first stored house) and shown.
+    std::unique_ptr<frmHouseProp> Open()
+    {
+        auto form = std::make_unique<frmHouseProp>();
+        form->show();
+        return form;
+    }
+
+    // Stores a house beside the shipped ones.
+    RowId Store(const HouseRecord& record) { return AddOk(HouseTable(db_.path()), record); }
+
+    // Picks a name from the name list as the user would.
+    static void Pick(frmHouseProp& form, const QString& name)
+    {
+        const int index = form.cboHouseName->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        form.cboHouseName->setCurrentIndex(index);
+        form.cboHouseName_Click();
+    }
+
+    // ---- Scripted modal dialogs ----
+    // The confirmation dialog: `check` looks at it, then OK or Cancel.
+    void ExpectConfirmation(bool ok, std::function<void(frmConfirmHouse&)> check = {})
+    {
+        steps_.push_back([ok, check](QDialog* dialog) {
+            auto* confirm = dynamic_cast<frmConfirmHouse*>(dialog);
+            if (!confirm) {
+                ADD_FAILURE() << "expected the house confirmation dialog";
+                return int(QDialog::Rejected);
+            }
+            if (check)
+                check(*confirm);
+            (ok ? confirm->cmdOK : confirm->cmdCancel)->click();
+            return confirm->result();
+        });
+    }
+    // The clarification dialog: CHANGE (empty new name) or RENAME to `newName`.
+    void ExpectClarification(const QString& newName)
+    {
+        steps_.push_back([newName](QDialog* dialog) {
+            auto* clarify = dynamic_cast<frmdbClarify*>(dialog);
+            if (!clarify) {
+                ADD_FAILURE() << "expected the clarification dialog";
+                return int(QDialog::Rejected);
+            }
+            clarify->optSave[newName.isEmpty() ? 0 : 1]->setChecked(true);
+            clarify->txtNewNm->setText(newName);
+            clarify->cmdOK->click();
+            return clarify->result();
+        });
+    }
+
+    // The titles of the message boxes asked so far.
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (const AskedMessage& asked : messages_.Asked())
+            titles << asked.title;
+        return titles;
+    }
+
+    TempDatabase db_{true};
+    ScriptedMessages messages_;
+    std::deque<std::function<int(QDialog*)>> steps_;
+};
+
+}  // namespace dwello::testing

@@ -1,0 +1,393 @@
+// OK, Cancel, Help, New House, Save and Delete of the house dialog, with the
+// confirmation and clarification dialogs worked by scripted steps.
+#include "tests/house/HouseDialogFixture.h"
+
+#include "house/CancelHouseProp.h"
+#include "shell/UiHelpers.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSignalSpy>
+
+namespace dwello {
+namespace {
+
+using testing::DistinctHouse;
+using testing::HouseDialogTest;
+using testing::kSorvan;
+
+QStringList ListOf(const QComboBox* box)
+{
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i)
+        names << box->itemText(i);
+    return names;
+}
+
+// Types a whole house into the dialog: room r field f is 10 (r + 1) + f + 1
+// (f = 0 area ... 13 outdoor exchange), shared field f is f + 1.
+void TypeHouse(frmHouseProp& form, const QString& name, int rooms)
+{
+    form.cboHouseName->setEditText(name);
+    form.cboNumRooms->setEditText(QString::number(rooms));
+    for (int r = 0; r < rooms; ++r)
+        for (int f = 0; f < RoomField::Count; ++f)
+            form.RoomBox(r, f)->setText(QString::number(10 * (r + 1) + f + 1));
+    for (int f = 0; f < SharedField::Count; ++f)
+        form.SharedBox(f)->setText(QString::number(f + 1));
+    form.txtVolFract->setText(QStringLiteral("0.5"));
+}
+
+std::optional<HouseRecord> StoredNamed(const QString& path, const QString& name)
+{
+    const HouseTable table(path);
+    const auto found = table.searchExact(name);
+    if (!found.ok() || !found.value)
+        return std::nullopt;
+    return table.read(*found.value).value;
+}
+
+// ---- OK and Cancel ----
+
+TEST_F(HouseDialogTest, OkOnAnUnchangedStoredHouseAssignsWithoutAQuestion)
+{
+    auto form = Open();
+    QSignalSpy accepted(form.get(), &QDialog::accepted);
+    State().DbOperation = DatabaseOperation::HouseDelete;
+    form->cmdHP_OK->click();
+    EXPECT_TRUE(messages_.Asked().empty());
+    EXPECT_EQ(accepted.count(), 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(State().SimHouseName, kSorvan);
+    EXPECT_EQ(State().RoomCount, 3);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+}
+
+TEST_F(HouseDialogTest, OkOnAnUnsavedEntryAsksAndCancelKeepsTheDialogOpen)
+{
+    auto form = Open();
+    QSignalSpy accepted(form.get(), &QDialog::accepted);
+    form->cboHouseName->setEditText(QStringLiteral("Not stored"));
+    messages_.Answer(MsgResult::Cancel);
+    form->cmdHP_OK->click();
+    ASSERT_EQ(Titles(), QStringList{"Not in Database"});
+    EXPECT_EQ(messages_.Asked()[0].style, 33);
+    EXPECT_EQ(accepted.count(), 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(State().SimHouseName.empty());
+
+    form->cboHouseName->setEditText(QString::fromLatin1(kSorvan));
+    form->txtArea[0]->setText(QStringLiteral("7"));
+    form->cmdHP_OK->click();  // answered OK
+    EXPECT_EQ(Titles().last(), QStringLiteral("Unsaved Information"));
+    EXPECT_EQ(accepted.count(), 1);
+    EXPECT_EQ(State().CompArea[Compartment::Air][0], 7);
+}
+
+TEST_F(HouseDialogTest, CancelBringsBackTheSnapshotOfTheOpening)
+{
+    Store(DistinctHouse(QStringLiteral("Two rooms"), 2));
+    auto form = Open();
+    Pick(*form, QStringLiteral("Two rooms"));
+    // The main window renews the snapshot when it opens a completed step.
+    State().TakeOriginals = true;
+    CancelHouseProp();
+
+    form->cboNumRooms->setEditText(QStringLiteral("3"));
+    form->txtArea[2]->setText(QStringLiteral("77"));
+    form->txtArea[0]->setText(QStringLiteral("5"));
+    form->cboHouseName->setEditText(QStringLiteral("Renamed"));
+    form->cmdHP_Canc->click();
+
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("Two rooms"));
+    EXPECT_EQ(form->cboNumRooms->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(State().RoomCount, 2);
+    EXPECT_FALSE(form->SSTab1->isTabVisible(2));
+    EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("101"));
+    EXPECT_EQ(form->txtArea[2]->text(), QStringLiteral("77"));
+    EXPECT_FALSE(State().RestoreOriginals);
+}
+
+TEST_F(HouseDialogTest, HelpGreysTheTitleWhileTheHouseHelpIsUp)
+{
+    auto form = Open();
+    std::string key;
+    std::uint32_t colour = 0;
+    SetLargeHelpOpener([&](QWidget*, QLabel* title) {
+        key = State().HelpTopicKey;
+        colour = BandColour(title);
+        SetBandColour(title, TitleBandColour);
+        State().HelpTopicKey.clear();
+    });
+    form->cmdHP_Help->click();
+    EXPECT_EQ(key, "HouseProp");
+    EXPECT_EQ(colour, TitleGreyColour);
+    EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
+    EXPECT_TRUE(State().HelpTopicKey.empty());
+}
+
+// ---- Protected houses ----
+
+TEST_F(HouseDialogTest, ProtectedNamesDisableSaveAndDeleteOnlyWhenExact)
+{
+    auto form = Open();
+    form->Form_Activate();
+    EXPECT_FALSE(form->cmdSave->isEnabled());
+    form->cboHouseName->setEditText(QStringLiteral("Halvik Environment"));
+    form->cboHouseName_LostFocus();
+    EXPECT_FALSE(form->cmdDBDel->isEnabled());
+    form->cboHouseName->setEditText(QStringLiteral("halvik environment"));
+    form->cboHouseName_LostFocus();
+    EXPECT_TRUE(form->cmdSave->isEnabled());
+    EXPECT_TRUE(form->cmdDBDel->isEnabled());
+}
+
+TEST_F(HouseDialogTest, AShippedHouseIsNeitherDeletedNorChangedThroughAnotherLetterCase)
+{
+    auto form = Open();
+    const auto before = StoredNamed(db_.path(), QStringLiteral("Halvik Environment"));
+    ASSERT_TRUE(before);
+    Pick(*form, QStringLiteral("Halvik Environment"));
+
+    form->cboHouseName->setEditText(QStringLiteral("HALVIK ENVIRONMENT"));
+    ExpectConfirmation(true, [](frmConfirmHouse& c) {
+        EXPECT_EQ(c.lblTitle->text(), QStringLiteral("Database Deletion"));
+    });
+    form->cmdDBDel->click();
+    ASSERT_EQ(messages_.Asked().size(), 1u);
+    EXPECT_EQ(Titles(), QStringList{"Database Deletion"});
+    EXPECT_TRUE(StoredNamed(db_.path(), QStringLiteral("Halvik Environment")));
+    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("HALVIK ENVIRONMENT"));
+    EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
+
+    form->txtArea[0]->setText(QStringLiteral("99"));
+    ExpectClarification(QString());
+    ExpectConfirmation(true);
+    form->cmdSave->click();
+    EXPECT_EQ(Titles().last(), QStringLiteral("Database Change"));
+    const auto after = StoredNamed(db_.path(), QStringLiteral("Halvik Environment"));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->Rooms[0].Area, before->Rooms[0].Area);
+    EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("99"));
+}
+
+// ---- New House ----
+
+TEST_F(HouseDialogTest, NewHouseAsksBeforeClearingAnUnsavedEntry)
+{
+    auto form = Open();
+    form->cboHouseName->setEditText(QString());
+    form->cmdNewHouseP->click();
+    EXPECT_TRUE(messages_.Asked().empty());
+    EXPECT_FALSE(form->txtArea[0]->text().isEmpty());
+
+    form->cboHouseName->setEditText(QStringLiteral("Not stored"));
+    messages_.Answer(MsgResult::Cancel);
+    form->cmdNewHouseP->click();
+    ASSERT_EQ(Titles(), QStringList{"Not in Database"});
+    EXPECT_EQ(messages_.Asked()[0].style, 1);  // no icon for a name not stored
+    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("Not stored"));
+
+    form->cboHouseName->setEditText(QString::fromLatin1(kSorvan));
+    form->txtHeight[1]->setText(QStringLiteral("3"));
+    form->cmdNewHouseP->click();  // answered OK
+    ASSERT_EQ(messages_.Asked().size(), 2u);
+    EXPECT_EQ(messages_.Asked()[1].style, 33);
+    EXPECT_TRUE(form->cboHouseName->currentText().isEmpty());
+    EXPECT_TRUE(form->txtHeight[1]->text().isEmpty());
+}
+
+// ---- Save ----
+
+TEST_F(HouseDialogTest, SaveAddsANewHouseAndOkThenAsksNothing)
+{
+    auto form = Open();
+    form->cmdNewHouseP->click();
+    TypeHouse(*form, QStringLiteral("Cottage"), 2);
+    form->optBath[0]->setChecked(true);
+    QTest::mouseClick(form->chkSurface[3], Qt::LeftButton);  // room 2, soft film
+
+    ExpectConfirmation(true, [](frmConfirmHouse& c) {
+        EXPECT_EQ(c.lblTitle->text(), QStringLiteral("Database Addition"));
+        EXPECT_EQ(c.cmdOK->text(), QStringLiteral("&Add"));
+        EXPECT_EQ(c.lblHouseName->text(), QStringLiteral("Cottage"));
+        EXPECT_EQ(c.lblNumRooms->text(), QStringLiteral("2"));
+        EXPECT_EQ(c.lblOptBath->text(), QStringLiteral("No"));
+        EXPECT_EQ(c.lblArea[1]->text(), QStringLiteral("21"));
+        EXPECT_EQ(c.lblTheta[3]->text(), QStringLiteral("1.00E-22"));
+        EXPECT_EQ(c.lblDustLoad[3]->text(), QStringLiteral("32"));
+        EXPECT_EQ(c.lblArea[2]->text(), QStringLiteral("###"));
+        EXPECT_TRUE(c.SSTab1->isTabVisible(1));
+        EXPECT_FALSE(c.SSTab1->isTabVisible(2));
+    });
+    form->cmdSave->click();
+
+    EXPECT_TRUE(messages_.Asked().empty());
+    const auto stored = StoredNamed(db_.path(), QStringLiteral("Cottage"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->NumRooms, 2);
+    EXPECT_EQ(stored->Bathroom, BathroomNo);
+    EXPECT_EQ(stored->Rooms[1].SS_QLL_Thick, NegligibleValue);
+    EXPECT_EQ(stored->Rooms[1].HS_Dust_Load, 32);
+    // The list takes the name in its sorted place; the dialog shows the
+    // house as read back, its negligible film ticked.
+    EXPECT_EQ(ListOf(form->cboHouseName).indexOf(QStringLiteral("Cottage")), 0);
+    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("Cottage"));
+    EXPECT_EQ(form->txtTheta[3]->text(), QStringLiteral("1E-22"));
+    EXPECT_EQ(form->chkSurface[3]->Value(), 1);
+    EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+
+    form->cmdHP_OK->click();
+    EXPECT_TRUE(messages_.Asked().empty());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(State().SimHouseName, "Cottage");
+    EXPECT_TRUE(State().SurfaceNegligible[3]);
+}
+
+TEST_F(HouseDialogTest, SaveOfAnUnchangedStoredHouseCannotSave)
+{
+    Store(DistinctHouse(QStringLiteral("Cabin"), 1));
+    auto form = Open();
+    Pick(*form, QStringLiteral("Cabin"));
+    form->cmdSave->click();
+    EXPECT_EQ(Titles(), QStringList{"Cannot Save Current House"});
+    EXPECT_EQ(messages_.Asked()[0].prompt, QStringLiteral("This house already exists\r\nin the Database."));
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+}
+
+TEST_F(HouseDialogTest, SaveChangesAStoredHouseFoundInAnotherLetterCase)
+{
+    Store(DistinctHouse(QStringLiteral("Cabin"), 3));
+    auto form = Open();
+    Pick(*form, QStringLiteral("Cabin"));
+    form->cboHouseName->setEditText(QStringLiteral("CABIN"));
+    form->cboNumRooms->setEditText(QStringLiteral("1"));
+    form->txtHeight[0]->setText(QStringLiteral("2.75"));
+
+    ExpectClarification(QString());
+    ExpectConfirmation(true, [](frmConfirmHouse& c) {
+        EXPECT_EQ(c.lblTitle->text(), QStringLiteral("Database Change"));
+        EXPECT_EQ(c.cmdOK->text(), QStringLiteral("Chan&ge"));
+        EXPECT_EQ(c.lblHouseName->text(), QStringLiteral("CABIN"));
+    });
+    form->cmdSave->click();
+
+    EXPECT_TRUE(messages_.Asked().empty());
+    EXPECT_FALSE(StoredNamed(db_.path(), QStringLiteral("Cabin")));
+    const auto stored = StoredNamed(db_.path(), QStringLiteral("CABIN"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->NumRooms, 1);
+    EXPECT_EQ(stored->Rooms[0].Height, 2.75);
+    EXPECT_EQ(stored->Rooms[2].Area, 301);  // blocks beyond the count keep their values
+    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("CABIN"));
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::HouseChange);
+}
+
+TEST_F(HouseDialogTest, SaveRenamesAChangedHouseUnderANewName)
+{
+    Store(DistinctHouse(QStringLiteral("Cabin"), 2));
+    auto form = Open();
+    Pick(*form, QStringLiteral("Cabin"));
+    form->txtMTC[1]->setText(QStringLiteral("0.25"));
+
+    ExpectClarification(QStringLiteral("Cabin by the lake"));
+    ExpectConfirmation(true, [](frmConfirmHouse& c) {
+        EXPECT_EQ(c.lblTitle->text(), QStringLiteral("Database Addition"));
+        EXPECT_EQ(c.lblHouseName->text(), QStringLiteral("Cabin by the lake"));
+    });
+    form->cmdSave->click();
+
+    const auto renamed = StoredNamed(db_.path(), QStringLiteral("Cabin by the lake"));
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->MTC_SS, 0.25);
+    EXPECT_EQ(StoredNamed(db_.path(), QStringLiteral("Cabin"))->MTC_SS, 3);
+    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("Cabin by the lake"));
+    EXPECT_TRUE(ListOf(form->cboHouseName).contains(QStringLiteral("Cabin")));
+}
+
+TEST_F(HouseDialogTest, CancelInTheConfirmationChangesNothing)
+{
+    auto form = Open();
+    TypeHouse(*form, QStringLiteral("Draft"), 1);
+    const QStringList list = ListOf(form->cboHouseName);
+    ExpectConfirmation(false);
+    form->cmdSave->click();
+    EXPECT_FALSE(StoredNamed(db_.path(), QStringLiteral("Draft")));
+    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("Draft"));
+    EXPECT_EQ(ListOf(form->cboHouseName), list);
+    EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
+}
+
+TEST_F(HouseDialogTest, AFailedWriteIsReportedAndTheEntryStays)
+{
+    auto form = Open();
+    TypeHouse(*form, QStringLiteral("Nowhere"), 1);
+    ExpectConfirmation(true, [this](frmConfirmHouse&) { QFile::remove(db_.path()); });
+    form->cmdSave->click();
+    EXPECT_EQ(Titles(), QStringList{"Database Addition"});
+    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("Nowhere"));
+    EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("11"));
+    EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
+}
+
+// ---- Delete ----
+
+TEST_F(HouseDialogTest, DeleteOfAStoredHouseShowsTheStoredValuesAndRemovesIt)
+{
+    Store(DistinctHouse(QStringLiteral("Cabin"), 1));
+    auto form = Open();
+    Pick(*form, QStringLiteral("Cabin"));
+    form->txtArea[0]->setText(QStringLiteral("5"));
+    form->optBath[0]->setChecked(true);
+
+    ExpectConfirmation(true, [](frmConfirmHouse& c) {
+        EXPECT_EQ(c.lblTitle->text(), QStringLiteral("Database Deletion"));
+        EXPECT_EQ(c.cmdOK->text(), QStringLiteral("D&elete"));
+        EXPECT_EQ(c.lblArea[0]->text(), QStringLiteral("101"));
+        EXPECT_EQ(c.lblOptBath->text(), QStringLiteral("Yes"));
+        EXPECT_EQ(c.lblNumRooms->text(), QStringLiteral("1"));
+        EXPECT_EQ(c.lblArea[3]->text(), QStringLiteral("0"));  // all four blocks
+    });
+    form->cmdDBDel->click();
+
+    EXPECT_FALSE(StoredNamed(db_.path(), QStringLiteral("Cabin")));
+    EXPECT_FALSE(ListOf(form->cboHouseName).contains(QStringLiteral("Cabin")));
+    EXPECT_EQ(form->cboHouseName->currentText(), kSorvan);
+    EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("6"));
+}
+
+TEST_F(HouseDialogTest, DeleteOfAnUnsavedEntryDropsItFromTheSimulationOnly)
+{
+    auto form = Open();
+    const QStringList list = ListOf(form->cboHouseName);
+    TypeHouse(*form, QStringLiteral("Draft"), 3);
+    ExpectConfirmation(true, [](frmConfirmHouse& c) {
+        EXPECT_EQ(c.lblTitle->text(), QStringLiteral("Simulation Deletion"));
+        EXPECT_EQ(c.lblArea[2]->text(), QStringLiteral("31"));
+    });
+    form->cmdDBDel->click();
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::HouseRemoveFromSim);
+    EXPECT_EQ(ListOf(form->cboHouseName), list);
+    EXPECT_EQ(form->cboHouseName->currentText(), kSorvan);
+    EXPECT_EQ(form->txtQLLArea[8]->text(), QStringLiteral("47"));  // room 3 wallboard
+}
+
+TEST_F(HouseDialogTest, TheConfirmationShowsAtMostThreeRooms)
+{
+    auto form = Open();
+    {
+        const QSignalBlocker blocker(form->cboNumRooms);
+        form->cboNumRooms->setEditText(QStringLiteral("4"));
+    }
+    State().RoomCount = 1;
+    State().DbOperation = DatabaseOperation::HouseRemoveFromSim;
+    frmConfirmHouse confirm(*form);
+    EXPECT_EQ(State().RoomCount, 3);
+    EXPECT_TRUE(confirm.SSTab1->isTabVisible(2));
+    EXPECT_FALSE(confirm.SSTab1->isTabVisible(3));
+}
+
+}  // namespace
+}  // namespace dwello

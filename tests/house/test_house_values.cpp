@@ -1,0 +1,382 @@
+// Loading a stored house into the house dialog, comparing the dialog with
+// it, the "Negligible" boxes and the assignment to the simulation state.
+#include "tests/house/HouseDialogFixture.h"
+
+#include "engine/Derivation.h"
+#include "shell/NumericCheck.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace dwello {
+namespace {
+
+using testing::DistinctHouse;
+using testing::HouseDialogTest;
+using testing::kSorvan;
+
+// ---- CompareFields ----
+
+struct CompareCase {
+    const char* block;
+    std::function<void(frmHouseProp&)> change;
+    bool matches;
+};
+
+void PrintTo(const CompareCase& c, std::ostream* out)
+{
+    *out << c.block;
+}
+
+class CompareTable : public HouseDialogTest, public ::testing::WithParamInterface<CompareCase> {};
+
+TEST_P(CompareTable, OneDifferingFieldPerBlock)
+{
+    const CompareCase& c = GetParam();
+    Store(DistinctHouse(QStringLiteral("Compared"), 3));
+    auto form = Open();
+    Pick(*form, QStringLiteral("Compared"));
+    form->Search_HouseDB();
+    ASSERT_TRUE(Shell().HouseInDatabase);
+
+    c.change(*form);
+    form->CompareFields();
+    EXPECT_EQ(Shell().EntryMatchesRecord, c.matches) << c.block;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, CompareTable,
+    ::testing::Values(
+        CompareCase{"nothing changed", [](frmHouseProp&) {}, true},
+        CompareCase{"same numbers in other words",
+                    [](frmHouseProp& f) {
+                        f.txtArea[0]->setText(QStringLiteral("1.01E+02"));
+                        f.txtMTC[0]->setText(QStringLiteral(" 1.5 "));
+                    },
+                    true},
+        CompareCase{"room count", [](frmHouseProp& f) { f.cboNumRooms->setEditText(QStringLiteral("2")); }, false},
+        CompareCase{"bathroom", [](frmHouseProp& f) { f.optBath[0]->setChecked(true); }, false},
+        CompareCase{"room 1", [](frmHouseProp& f) { f.txtAirEx[1]->setText(QStringLiteral("7")); }, false},
+        CompareCase{"room 2", [](frmHouseProp& f) { f.txtDustLoad[3]->setText(QStringLiteral("7")); }, false},
+        CompareCase{"room 3", [](frmHouseProp& f) { f.txtTheta[8]->setText(QStringLiteral("7")); }, false},
+        CompareCase{"shared", [](frmHouseProp& f) { f.txtVolFract->setText(QStringLiteral("0.1")); }, false},
+        CompareCase{"room 4 is never compared",
+                    [](frmHouseProp& f) { f.txtArea[3]->setText(QStringLiteral("7")); }, true}));
+
+TEST_F(HouseDialogTest, RoomsBeyondTheCountAreNotComparedAndAnEmptyBoxEqualsZero)
+{
+    HouseRecord one = DistinctHouse(QStringLiteral("One room"), 1);
+    one.Rooms[0].Ex_AirToAC = 0;
+    Store(one);
+    auto form = Open();
+    Pick(*form, QStringLiteral("One room"));
+    form->txtArea[1]->setText(QStringLiteral("999"));
+    form->txtAirEx[0]->clear();
+    form->Search_HouseDB();
+    form->CompareFields();
+    EXPECT_TRUE(Shell().EntryMatchesRecord);
+}
+
+// ---- Loading ----
+
+TEST_F(HouseDialogTest, PickingAHouseLoadsItsRoomsAndTabs)
+{
+    Store(DistinctHouse(QStringLiteral("Two rooms"), 2));
+    auto form = Open();
+    ASSERT_EQ(form->cboNumRooms->currentText(), QStringLiteral("3"));
+    const QString room3Area = form->txtArea[2]->text();
+
+    Pick(*form, QStringLiteral("Two rooms"));
+
+    EXPECT_EQ(State().RoomCount, 2);
+    EXPECT_TRUE(form->SSTab1->isTabVisible(1));
+    EXPECT_FALSE(form->SSTab1->isTabVisible(2));
+    EXPECT_EQ(form->txtArea[1]->text(), QStringLiteral("201"));
+    EXPECT_EQ(form->txtAirEx[3]->text(), QStringLiteral("214"));
+    EXPECT_EQ(form->txtVolFract->text(), QStringLiteral("2E-11"));
+    EXPECT_TRUE(form->optBath[1]->isChecked());
+    // The boxes of room 3 keep the three-room house's texts.
+    EXPECT_EQ(form->txtArea[2]->text(), room3Area);
+}
+
+TEST_F(HouseDialogTest, AFieldWithoutAValueLoadsAsAnEmptyBoxAndTheLoadGoesOn)
+{
+    // A database file whose house table allows fields without values.
+    testing::TempDatabase loose(false);
+    QFile schema(QStringLiteral(DWELLO_DATABASE_SCHEMA));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(schema.readAll()).replace(QStringLiteral("NOT NULL"), QString());
+    QFile::remove(loose.path());
+    testing::RunSqlite(loose.path(), sql);
+    testing::AddOk(HouseTable(loose.path()), DistinctHouse(QStringLiteral("First"), 3));
+    testing::AddOk(HouseTable(loose.path()), DistinctHouse(QStringLiteral("Holes"), 3, 0.25));
+    loose.Sql(QStringLiteral("UPDATE \"House Properties\" SET R1_Height = NULL, R2_SS_QLL_Thick = NULL, "
+                             "MTC_Air = NULL WHERE HouseName = 'Holes';"));
+    State().DatabasePath = loose.path().toStdString();
+
+    auto form = Open();
+    ASSERT_EQ(form->cboHouseName->currentText(), QStringLiteral("First"));
+    Pick(*form, QStringLiteral("Holes"));
+
+    EXPECT_TRUE(form->txtHeight[0]->text().isEmpty());
+    EXPECT_TRUE(form->txtTheta[3]->text().isEmpty());
+    EXPECT_TRUE(form->txtMTC[0]->text().isEmpty());
+    // Everything after the holes is the new house's.
+    EXPECT_EQ(form->txtQLLArea[0]->text(), QStringLiteral("103.25"));
+    EXPECT_EQ(form->txtAirEx[5]->text(), QStringLiteral("314.25"));
+    EXPECT_EQ(form->txtDens[3]->text(), QStringLiteral("12.25"));
+    // A missing value is no difference.
+    form->Search_HouseDB();
+    form->CompareFields();
+    EXPECT_TRUE(Shell().EntryMatchesRecord);
+}
+
+struct DensityCase {
+    double kelvin;
+    const char* caption;
+};
+
+void PrintTo(const DensityCase& c, std::ostream* out)
+{
+    *out << c.kelvin << " K";
+}
+
+class AirDensityTable : public HouseDialogTest, public ::testing::WithParamInterface<DensityCase> {};
+
+TEST_P(AirDensityTable, TheCaptionFollowsTheDataTemperature)
+{
+    auto form = Open();
+    form->lblDensAir->setText(QStringLiteral("before"));
+    State().ChemDataTemp_K = GetParam().kelvin;
+    Pick(*form, QString::fromLatin1(kSorvan));
+    EXPECT_EQ(form->lblDensAir->text(), QString::fromLatin1(GetParam().caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(Temperatures, AirDensityTable,
+                         ::testing::Values(DensityCase{298.15, "1.19"}, DensityCase{273.15, "1.29"},
+                                           // No temperature, no density: the caption stays.
+                                           DensityCase{0, "before"}));
+
+TEST_F(HouseDialogTest, AStoredNumRoomsOfFourLoadsThreeRoomsAfterTheLimitMessage)
+{
+    HouseRecord four = DistinctHouse(QStringLiteral("Four"), 4);
+    Store(four);
+    auto form = Open();
+    Pick(*form, QStringLiteral("Four"));
+    EXPECT_EQ(Titles(), QStringList{"Room Limit"});
+    EXPECT_EQ(form->cboNumRooms->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(State().RoomCount, 3);
+    EXPECT_FALSE(form->SSTab1->isTabVisible(3));
+    EXPECT_EQ(form->txtArea[2]->text(), QStringLiteral("301"));
+}
+
+// ---- "Negligible" boxes ----
+
+TEST_F(HouseDialogTest, AClickTicksAndUntickingBringsBackTheTexts)
+{
+    auto form = Open();
+    form->txtQLLArea[4]->setText(QStringLiteral("12"));
+    form->txtTheta[4]->setText(QStringLiteral("1E-8"));
+
+    QTest::mouseClick(form->chkSurface[4], Qt::LeftButton);
+    EXPECT_EQ(form->chkSurface[4]->Value(), 1);
+    EXPECT_EQ(form->txtQLLArea[4]->text(), QStringLiteral("1.00E-22"));
+    EXPECT_EQ(form->txtTheta[4]->text(), QStringLiteral("1.00E-22"));
+    EXPECT_FALSE(form->txtQLLArea[4]->isEnabled());
+    EXPECT_FALSE(form->txtTheta[4]->isEnabled());
+
+    QTest::mouseClick(form->chkSurface[4], Qt::LeftButton);
+    EXPECT_EQ(form->chkSurface[4]->Value(), 0);
+    EXPECT_EQ(form->txtQLLArea[4]->text(), QStringLiteral("12"));
+    EXPECT_EQ(form->txtTheta[4]->text(), QStringLiteral("1E-8"));
+    EXPECT_TRUE(form->txtQLLArea[4]->isEnabled());
+    EXPECT_TRUE(form->txtTheta[4]->isEnabled());
+
+    QTest::mouseClick(form->chkDust[1], Qt::LeftButton);
+    EXPECT_EQ(form->txtDustArea[1]->text(), QStringLiteral("1.00E-22"));
+    EXPECT_EQ(form->txtDustLoad[1]->text(), QStringLiteral("1.00E-22"));
+    EXPECT_FALSE(form->txtDustLoad[1]->isEnabled());
+    QTest::mouseClick(form->chkDust[1], Qt::LeftButton);
+    EXPECT_EQ(form->txtDustArea[1]->text(), QStringLiteral("6"));
+    EXPECT_EQ(form->txtDustLoad[1]->text(), QStringLiteral("0.5"));
+    EXPECT_TRUE(form->txtDustArea[1]->isEnabled());
+}
+
+TEST_F(HouseDialogTest, UntickingABoxThatTypingTickedKeepsTheTexts)
+{
+    auto form = Open();
+    form->txtQLLArea[0]->setText(QStringLiteral("12"));
+    form->txtTheta[0]->setText(QStringLiteral("1E-25"));
+    ASSERT_EQ(form->chkSurface[0]->Value(), 1);
+
+    QTest::mouseClick(form->chkSurface[0], Qt::LeftButton);
+
+    EXPECT_EQ(form->chkSurface[0]->Value(), 0);
+    EXPECT_EQ(form->txtQLLArea[0]->text(), QStringLiteral("12"));
+    EXPECT_EQ(form->txtTheta[0]->text(), QStringLiteral("1E-25"));
+    EXPECT_TRUE(form->txtTheta[0]->isEnabled());
+}
+
+TEST_F(HouseDialogTest, ALoadForgetsTheKeptTextsAndTheBoxesFollowTheTicks)
+{
+    HouseRecord thin = DistinctHouse(QStringLiteral("Thin film"), 3);
+    thin.Rooms[1].HS_QLL_Thick = NegligibleValue;
+    thin.Rooms[1].HS_QLL_Area = NegligibleValue;
+    Store(thin);
+    auto form = Open();
+    // A click on the shown house keeps its texts ...
+    QTest::mouseClick(form->chkSurface[0], Qt::LeftButton);
+    QTest::mouseClick(form->chkSurface[4], Qt::LeftButton);
+    ASSERT_FALSE(form->txtTheta[0]->isEnabled());
+
+    Pick(*form, QStringLiteral("Thin film"));
+
+    // ... a loaded thickness of 1e-20 or more unticks and frees its boxes,
+    EXPECT_EQ(form->chkSurface[0]->Value(), 0);
+    EXPECT_TRUE(form->txtTheta[0]->isEnabled());
+    EXPECT_EQ(form->txtTheta[0]->text(), QStringLiteral("106"));
+    // ... a stored negligible film shows ticked with its boxes held,
+    EXPECT_EQ(form->chkSurface[4]->Value(), 1);
+    EXPECT_FALSE(form->txtTheta[4]->isEnabled());
+    // ... and unticking it keeps the loaded texts: nothing of the other
+    // house comes back.
+    QTest::mouseClick(form->chkSurface[4], Qt::LeftButton);
+    EXPECT_EQ(form->txtTheta[4]->text(), QStringLiteral("1E-22"));
+    EXPECT_EQ(form->txtQLLArea[4]->text(), QStringLiteral("1E-22"));
+    EXPECT_TRUE(form->txtTheta[4]->isEnabled());
+}
+
+TEST_F(HouseDialogTest, NewHouseClearsEveryBoxAndFreesTheNegligibleBoxes)
+{
+    auto form = Open();
+    form->optBath[1]->setChecked(true);
+    QTest::mouseClick(form->chkDust[2], Qt::LeftButton);
+    form->cmdNewHouseP->click();  // the changed entry is cleared after OK
+
+    EXPECT_EQ(Titles(), QStringList{"Not in Database"});
+    EXPECT_TRUE(form->cboHouseName->currentText().isEmpty());
+    EXPECT_EQ(form->cboNumRooms->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(State().RoomCount, 1);
+    EXPECT_FALSE(form->SSTab1->isTabVisible(1));
+    for (int i = 0; i < 3 * RoomSlots; ++i) {
+        EXPECT_EQ(form->chkSurface[i]->Value(), 0);
+        EXPECT_TRUE(form->txtTheta[i]->text().isEmpty());
+        EXPECT_TRUE(form->txtTheta[i]->isEnabled());
+    }
+    for (int j = 0; j < 2 * RoomSlots; ++j) {
+        EXPECT_EQ(form->chkDust[j]->Value(), 0);
+        EXPECT_TRUE(form->txtDustLoad[j]->isEnabled());
+    }
+    EXPECT_TRUE(form->lblDensAir->text().isEmpty());
+    EXPECT_TRUE(form->txtVolFract->text().isEmpty());
+    EXPECT_TRUE(form->optBath[1]->isChecked());
+    // A click now keeps nothing of the house before.
+    QTest::mouseClick(form->chkDust[2], Qt::LeftButton);
+    QTest::mouseClick(form->chkDust[2], Qt::LeftButton);
+    EXPECT_TRUE(form->txtDustLoad[2]->text().isEmpty());
+}
+
+// ---- Assignment ----
+
+// Fills every box of the dialog with its own value: room r field f is
+// 1000 (r + 1) + f + 1, shared field f is f + 1 hundredths.
+void FillDistinct(frmHouseProp& form, const QString& name, int rooms)
+{
+    form.cboHouseName->setEditText(name);
+    form.cboNumRooms->setEditText(QString::number(rooms));
+    for (int r = 0; r < RoomSlots; ++r)
+        for (int f = 0; f < RoomField::Count; ++f)
+            form.RoomBox(r, f)->setText(QString::number(1000 * (r + 1) + f + 1));
+    for (int f = 0; f < SharedField::Count; ++f)
+        form.SharedBox(f)->setText(QString::number((f + 1) / 100.0));
+}
+
+void ExpectRoomAssigned(const SimState& s, int r, double base)
+{
+    using namespace Compartment;
+    auto v = [base](int field) { return base + field + 1; };
+    EXPECT_EQ(s.CompArea[Air][r], v(RoomField::Area)) << "room " << r;
+    EXPECT_EQ(s.RoomHeight[r], v(RoomField::Height));
+    EXPECT_EQ(s.CompArea[SoftSurfaces][r], v(RoomField::SS_QLL_Area));
+    EXPECT_EQ(s.CompArea[HardSurfaces][r], v(RoomField::HS_QLL_Area));
+    EXPECT_EQ(s.CompArea[Wallboard][r], v(RoomField::WB_QLL_Area));
+    EXPECT_EQ(s.QLLThick[SoftSurfaces][r], v(RoomField::SS_QLL_Thick));
+    EXPECT_EQ(s.QLLThick[HardSurfaces][r], v(RoomField::HS_QLL_Thick));
+    EXPECT_EQ(s.QLLThick[Wallboard][r], v(RoomField::WB_QLL_Thick));
+    EXPECT_EQ(s.DustArea[SoftSurfaces][r], static_cast<float>(v(RoomField::SS_Dust_Area)));
+    EXPECT_EQ(s.DustArea[HardSurfaces][r], static_cast<float>(v(RoomField::HS_Dust_Area)));
+    EXPECT_EQ(s.DustLoad[SoftSurfaces][r], v(RoomField::SS_Dust_Load));
+    EXPECT_EQ(s.DustLoad[HardSurfaces][r], v(RoomField::HS_Dust_Load));
+    EXPECT_EQ(s.AirExchRate[Air][AirCirculator][r], v(RoomField::Ex_AirToAC));
+    EXPECT_EQ(s.AirExchRate[AirCirculator][Air][r], v(RoomField::Ex_AirToAC));
+    EXPECT_EQ(s.AirExchRate[Air][Outdoor][r], v(RoomField::Ex_OutToAir));
+    EXPECT_EQ(s.AirExchRate[Outdoor][Air][r], v(RoomField::Ex_OutToAir));
+}
+
+TEST_F(HouseDialogTest, AssignmentWritesEveryBoxIntoItsCellAndOnlyTheRoomsPresent)
+{
+    using namespace Compartment;
+    auto form = Open();
+    FillDistinct(*form, QStringLiteral("Every cell"), 3);
+    form->optBath[1]->setChecked(true);
+    form->AssignValues();
+
+    const SimState& s = State();
+    EXPECT_EQ(s.SimHouseName, "Every cell");
+    EXPECT_EQ(s.RoomCount, 3);
+    EXPECT_TRUE(s.HasBathroom);
+    for (int r = 0; r < 3; ++r) {
+        ExpectRoomAssigned(s, r, 1000 * (r + 1));
+        EXPECT_EQ(s.BulkDensity[Wallboard][r], 0.08);
+        EXPECT_EQ(s.PhaseVolFract[Air][Phase::Particulate][r], 0.1);
+    }
+    EXPECT_EQ(s.CompArea[Air][3], 0);  // the fourth slot is never written
+    EXPECT_EQ(s.MassTransCoef[Air], 0.01);
+    EXPECT_EQ(s.MassTransCoef[SoftSurfaces], 0.02);
+    EXPECT_EQ(s.MassTransCoef[HardSurfaces], 0.03);
+    EXPECT_EQ(s.MassTransCoef[Wallboard], 0.04);
+    EXPECT_EQ(s.PhaseDensity[Air][Phase::Particulate], 0.05);
+    EXPECT_EQ(s.PhaseDensity[SoftSurfaces][Phase::SoftFilm], 0.06);
+    EXPECT_EQ(s.PhaseDensity[HardSurfaces][Phase::HardFilm], 0.07);
+    EXPECT_EQ(s.RoomTemp, 0.09);  // as entered, in degrees Celsius
+
+    // A one-room house afterwards: room 1 takes the new values, the cells of
+    // rooms 2 and 3 keep the three-room house's.
+    FillDistinct(*form, QStringLiteral("One"), 1);
+    for (int f = 0; f < RoomField::Count; ++f)
+        form->RoomBox(0, f)->setText(QString::number(5000 + f + 1));
+    form->txtDens[3]->setText(QStringLiteral("9"));
+    form->optBath[0]->setChecked(true);
+    form->AssignValues();
+    EXPECT_EQ(s.RoomCount, 1);
+    EXPECT_FALSE(s.HasBathroom);
+    ExpectRoomAssigned(s, 0, 5000);
+    ExpectRoomAssigned(s, 1, 2000);
+    ExpectRoomAssigned(s, 2, 3000);
+    EXPECT_EQ(s.BulkDensity[Wallboard][0], 9);
+    EXPECT_EQ(s.BulkDensity[Wallboard][1], 0.08);
+}
+
+TEST_F(HouseDialogTest, ANegligibleFilmReachesTheEngineAsExactly1e22)
+{
+    auto form = Open();
+    QTest::mouseClick(form->chkSurface[5], Qt::LeftButton);  // room 2, wallboard
+    QTest::mouseClick(form->chkDust[0], Qt::LeftButton);     // room 1, soft surfaces
+    messages_.Answer(MsgResult::OK);  // the changed entry goes on unsaved
+    form->cmdHP_OK->click();
+    ASSERT_EQ(Titles(), QStringList{"Unsaved Information"});
+    ASSERT_FALSE(form->isVisible());
+
+    SimState& s = State();
+    EXPECT_TRUE(s.SurfaceNegligible[5]);
+    EXPECT_TRUE(s.DustNegligible[0]);
+    EXPECT_FALSE(s.SurfaceNegligible[4]);
+    CalcVolumes(s);
+    CalcVolFractions(s);
+    EXPECT_EQ(s.CompVolume[Compartment::Wallboard][1], NegligibleValue);
+    EXPECT_NE(s.CompVolume[Compartment::HardSurfaces][1], NegligibleValue);
+    EXPECT_EQ(s.DustVolume[Compartment::SoftSurfaces][0], NegligibleValue);
+}
+
+}  // namespace
+}  // namespace dwello
