@@ -19,7 +19,7 @@ frmAbout::frmAbout(SimState& state, QWidget* parent) : QDialog(parent), s_(state
     setFixedSize(TwipsToPixels(6915), TwipsToPixels(6075));
 
     Frame1 = new QGroupBox(this);
-    PlaceTwips(Frame1, 120, 120, 6675, 5355);
+    PlaceTwips(Frame1, 510, 120, 5895, 5355);
 
     imgDwello = new QLabel(Frame1);
     PlaceTwips(imgDwello, 1680, 240, 495, 495);

@@ -65,6 +65,8 @@ HelpViewer::HelpViewer(HelpViewerKind kind, double widthTwips, double heightTwip
     connect(cmdClose, &QPushButton::clicked, this, &HelpViewer::cmdClose_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &HelpViewer::cmdPrint_Click);
 
+    // The title band has its width before its caption is fitted to it.
+    layout->activate();
     CentreOnScreen(this);
     SetFile();
     cmdClose->setFocus();

@@ -22,8 +22,10 @@ frmSimID::frmSimID(SimState& state, QWidget* parent) : QDialog(parent), s_(state
     PlaceTwips(lblTitle, 0, 0, 5175, 255);
 
     lblSimName = new QLabel(this);
-    PlaceTwips(lblSimName, 600, 380, 3855, 375);
+    // Two lines: a little taller than one line box, so neither is cut.
+    PlaceTwips(lblSimName, 600, 380, 3855, 540);
     lblSimName->setAlignment(Qt::AlignCenter);
+    lblSimName->setWordWrap(true);
     txtSimName = new QLineEdit(this);
     PlaceTwips(txtSimName, 360, 960, 4335, 285);
 
