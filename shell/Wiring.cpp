@@ -5,10 +5,14 @@
 #include "chemical/frmChemProp.h"
 #include "output/frmChartsDwello.h"
 #include "output/frmDiagram.h"
+#include "output/frmSaveFile.h"
 #include "shell/AppState.h"
 #include "shell/HelpTopics.h"
 #include "shell/StepDialogs.h"
 #include "views/ViewWindow.h"
+#include "views/frmChemPara.h"
+#include "views/frmConditions.h"
+#include "views/frmHousePara.h"
 #include "views/frmResultsF.h"
 #include "views/frmResultsT.h"
 
@@ -62,6 +66,9 @@ OpenStepWindow ViewOpener()
 
 void WireOutputs(StepDialogRegistry& r)
 {
+    r.ChemPara = ViewOpener<frmChemPara>();
+    r.HousePara = ViewOpener<frmHousePara>();
+    r.Conditions = ViewOpener<frmConditions>();
     r.ResultsF = ViewOpener<frmResultsF>();
     r.ResultsT = ViewOpener<frmResultsT>();
     r.Diagram = [](QWidget* owner, const StepAccepted& accepted) {
@@ -72,6 +79,11 @@ void WireOutputs(StepDialogRegistry& r)
     r.Charts = [](QWidget* owner, const StepAccepted&) {
         frmChartsDwello charts(State(), owner);
         charts.exec();
+    };
+    r.SaveFile = [](QWidget* owner, const StepAccepted& accepted) {
+        frmSaveFile save(State(), owner);
+        QObject::connect(&save, &frmSaveFile::fullResultsWritten, &save, [accepted] { accepted(); });
+        save.exec();
     };
 }
 

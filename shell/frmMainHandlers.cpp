@@ -395,7 +395,7 @@ void frmMain::cmdCharts_Click()
 
 void frmMain::cmdFile_Click()
 {
-    ShowOutput(StepDialogs().SaveFile, this, nullptr);
+    ShowOutput(StepDialogs().SaveFile, this, cmdAbout);
 }
 
 // ---- Tools ----
