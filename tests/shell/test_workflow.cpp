@@ -308,6 +308,25 @@ TEST_F(Workflow, StopAnsweredYesEndsTheRunAfterThePassAndLeavesTheOutputsOff)
     EXPECT_EQ(FugacityAllRows(), 501);
 }
 
+TEST_F(Workflow, TheRunYieldsAtMostOnceAnIntervalButAlwaysOnItsFirstPass)
+{
+    WalkToCompute();
+    // Counts the times pending events ran during a run of 500 passes.
+    const auto yields = [this](int intervalMs) {
+        form->YieldIntervalMs = intervalMs;
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(0);
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start();
+        form->cmdCompute->click();
+        EXPECT_EQ(Row(*form), Complete);
+        return ticks;
+    };
+    EXPECT_GE(yields(0), 100);
+    EXPECT_EQ(yields(3600 * 1000), 1);
+}
+
 TEST_F(Workflow, StopAnsweredNoLetsTheRunGoOn)
 {
     WalkToCompute();
