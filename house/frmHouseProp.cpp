@@ -599,7 +599,9 @@ void frmHouseProp::cmdHP_OK_Click()
         AssignValues();
         State().DbOperation = DatabaseOperation::NothingPending;
         SetDefaultPointer();
-        accept();  // hides the dialog; accepted() tells the main window
+        if (onAccepted)
+            onAccepted();
+        accept();
     }
     SetDefaultPointer();
 }

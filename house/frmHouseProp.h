@@ -6,13 +6,15 @@
 // dialog showed when it was opened; New House, Save and Delete work on the
 // house table through the confirmation dialog frmConfirmHouse.
 //
-// For the main window:
+// For the main window (house/HouseStep.h does all of this for the step
+// registry):
 //   * construct once (the constructor runs the load), show with exec();
-//   * OK hides the dialog through accept(): exec() returns QDialog::Accepted
-//     and accepted() is emitted after the entry has reached the state, the
-//     moment to enable " -->", show the step's check mark and focus " -->";
+//   * OK calls onAccepted once the entry has reached the state (the moment
+//     to enable " -->", show the step's check mark and focus " -->"), then
+//     hides the dialog through accept(): exec() returns QDialog::Accepted;
 //   * Cancel hides it through reject() with the snapshot restored;
-//   * the dialog stays alive while hidden; delete it for New Simulation.
+//   * the dialog stays alive while hidden; delete it for New Simulation;
+//   * Help opens the large help viewer through ShowLargeHelp.
 #pragma once
 
 #include "house/StoredHouse.h"
@@ -22,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -175,6 +178,9 @@ public:
     QLabel* lblVolFractDustLabel = nullptr;
     QLineEdit* txtRoomTemp = nullptr;
     QLineEdit* txtVolFract = nullptr;
+
+    // Called by an accepted OK, after AssignValues.
+    std::function<void()> onAccepted;
 
     // Set by CheckFieldsEmpty: the name box holds the empty text.
     bool HouseNameEmpty = false;

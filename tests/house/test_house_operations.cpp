@@ -2,10 +2,16 @@
 // confirmation and clarification dialogs worked by scripted steps.
 #include "tests/house/HouseDialogFixture.h"
 
+#include "engine/Derivation.h"
 #include "house/CancelHouseProp.h"
+#include "house/HouseStep.h"
+#include "shell/StepDialogs.h"
+#include "tests/engine/Fixtures.h"
 #include "shell/UiHelpers.h"
 
 #include <QLabel>
+
+#include <cmath>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 
@@ -387,6 +393,73 @@ TEST_F(HouseDialogTest, TheConfirmationShowsAtMostThreeRooms)
     EXPECT_EQ(State().RoomCount, 3);
     EXPECT_TRUE(confirm.SSTab1->isTabVisible(2));
     EXPECT_FALSE(confirm.SSTab1->isTabVisible(3));
+}
+
+TEST_F(HouseDialogTest, TheHouseStepKeepsOneDialogUntilItIsUnloaded)
+{
+    StepDialogRegistry registry;
+    WireHouseStep(registry);
+    int accepted = 0;
+    frmHouseProp* shown = nullptr;
+    steps_.push_back([&shown](QDialog* dialog) {
+        shown = dynamic_cast<frmHouseProp*>(dialog);
+        EXPECT_NE(shown, nullptr);
+        if (shown)
+            shown->cmdHP_OK->click();
+        return dialog->result();
+    });
+    registry.HouseProp.Show(nullptr, [&accepted] { ++accepted; });
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(State().SimHouseName, kSorvan);
+    ASSERT_EQ(frmHouseProp::Instance(), shown);
+
+    // A completed step shown again: the snapshot, then the same dialog.
+    shown->txtArea[0]->setText(QStringLiteral("8"));
+    State().TakeOriginals = true;
+    registry.HouseProp.Snapshot();
+    EXPECT_EQ(HouseSnapshot().OrigArea[0], QStringLiteral("8"));
+    steps_.push_back([shown](QDialog* dialog) {
+        EXPECT_EQ(dialog, shown);
+        shown->cmdHP_Canc->click();
+        return dialog->result();
+    });
+    registry.HouseProp.Show(nullptr, [&accepted] { ++accepted; });
+    EXPECT_EQ(accepted, 1);
+
+    registry.HouseProp.Unload();
+    EXPECT_EQ(frmHouseProp::Instance(), nullptr);
+}
+
+// The whole way of a house: a shipped house taken as a start, made a
+// three-room house with a negligible film, saved under its own name, loaded
+// again and accepted; the derivation then works from it.
+TEST_F(HouseDialogTest, AShippedHouseSavedUnderANewNameReachesTheDerivation)
+{
+    auto form = Open();
+    Pick(*form, QStringLiteral("Halvik Environment"));
+    ASSERT_EQ(State().RoomCount, 2);
+    form->cboNumRooms->setEditText(QStringLiteral("3"));
+    QTest::mouseClick(form->chkSurface[7], Qt::LeftButton);  // room 3, hard surfaces
+    form->cboHouseName->setEditText(QStringLiteral("Halvik with a guest room"));
+    ExpectConfirmation(true);
+    form->cmdSave->click();
+    ASSERT_TRUE(StoredNamed(db_.path(), QStringLiteral("Halvik with a guest room")));
+
+    Pick(*form, QString::fromLatin1(kSorvan));
+    Pick(*form, QStringLiteral("Halvik with a guest room"));
+    EXPECT_EQ(form->cboNumRooms->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(form->chkSurface[7]->Value(), 1);
+    form->cmdHP_OK->click();
+    EXPECT_TRUE(messages_.Asked().empty());
+    ASSERT_FALSE(form->isVisible());
+
+    SimState& s = State();
+    testing::FillChemical(s, PartitionOption::LogKowAndKaw, KawOption::Kaw);
+    CalcParameters(s);
+    EXPECT_EQ(s.RoomCount, 3);
+    EXPECT_EQ(s.CompVolume[Compartment::HardSurfaces][2], NegligibleValue);
+    EXPECT_GT(s.MaxTimeStep, 0);
+    EXPECT_TRUE(std::isfinite(s.MaxTimeStep));
 }
 
 }  // namespace
