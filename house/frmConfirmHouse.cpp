@@ -374,9 +374,6 @@ DbStatus frmConfirmHouse::DeleteRecord()
 void frmConfirmHouse::UpdateHouseProp()
 {
     const frmHouseProp::BoxLoad load(house_);
-    house_.cboHouseName->clear();
-    house_.cboHouseName->setEditText(QString());
-
     house_.FillNameList();
     const StoredHouseTable table = house_.HouseData();
     const auto entries = table.loadEntries();

@@ -382,7 +382,6 @@ bool frmHouseProp::FillNameList()
     if (!names.ok())
         return false;
     const QSignalBlocker blocker(cboHouseName);
-    const QString text = cboHouseName->currentText();
     for (const QString& name : names.value) {
         if (name.isNull())
             continue;
@@ -393,8 +392,9 @@ bool frmHouseProp::FillNameList()
             ++at;
         cboHouseName->insertItem(at, name);
     }
+    // The list alone: no name is picked and the text stays empty.
     cboHouseName->setCurrentIndex(-1);
-    cboHouseName->setEditText(text);
+    cboHouseName->setEditText(QString());
     return true;
 }
 

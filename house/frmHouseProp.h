@@ -97,8 +97,9 @@ public:
     // The air density caption at the chemical's data temperature; left as it
     // is when that temperature gives no density.
     void ShowAirDensity();
-    // Refills the name list from the table, sorted; false when the table
-    // cannot be read (the list is then empty).
+    // Empties the name box (list and text) and refills the list from the
+    // table, sorted; false when the table cannot be read (the list stays
+    // empty).
     bool FillNameList();
     // Brackets code that writes a whole house into the boxes: afterwards the
     // texts kept by "Negligible" clicks are forgotten and every box's text

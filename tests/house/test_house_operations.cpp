@@ -131,6 +131,13 @@ TEST_F(HouseDialogTest, HelpGreysTheTitleWhileTheHouseHelpIsUp)
     EXPECT_EQ(colour, TitleGreyColour);
     EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
     EXPECT_TRUE(State().HelpTopicKey.empty());
+
+    State().DbOperation = DatabaseOperation::HouseRemoveFromSim;
+    frmConfirmHouse confirm(*form);
+    confirm.cmdHelp->click();
+    EXPECT_EQ(key, "dbConfirmHouse");
+    EXPECT_EQ(colour, TitleGreyColour);
+    EXPECT_EQ(BandColour(confirm.lblTitle), TitleBandColour);
 }
 
 // ---- Protected houses ----
