@@ -3,6 +3,7 @@
 #include "chemical/CancelChemProp.h"
 #include "chemical/DialogBits.h"
 #include "chemical/frmChemProp.h"
+#include "conditions/ConditionSteps.h"
 #include "output/frmChartsDwello.h"
 #include "output/frmDiagram.h"
 #include "output/frmSaveFile.h"
@@ -107,6 +108,7 @@ void WireModules()
 {
     StepDialogRegistry& r = StepDialogs();
     WireChemical(r);
+    WireConditionSteps(r);
     WireOutputs(r);
     WireHelp();
 }

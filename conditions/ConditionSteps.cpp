@@ -1,0 +1,102 @@
+#include "conditions/ConditionSteps.h"
+
+#include "conditions/CancelSimTime.h"
+#include "conditions/frmEmis.h"
+#include "conditions/frmInitConc.h"
+#include "conditions/frmSimTime.h"
+#include "shell/HelpTopics.h"
+#include "shell/StepDialogs.h"
+#include "shell/frmMain.h"
+#include "shell/WrapButton.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+
+namespace dwello {
+
+namespace {
+
+template <typename Dialog>
+QPointer<Dialog>& Kept()
+{
+    static QPointer<Dialog> dialog;
+    return dialog;
+}
+
+template <typename Dialog>
+void UnloadKept()
+{
+    delete Kept<Dialog>().data();
+}
+
+bool MarkShown(const QLabel* mark)
+{
+    return mark && !mark->isHidden();
+}
+
+// Shows the kept dialog modally, with `accepted` hooked to its OK for this
+// showing only; gives the main window (or nullptr) and the dialog's result.
+template <typename Dialog, typename Prepare>
+std::pair<frmMain*, int> ShowKept(QWidget* owner, const StepAccepted& accepted, Prepare prepare)
+{
+    QPointer<Dialog>& dialog = Kept<Dialog>();
+    if (!dialog)
+        dialog = new Dialog(owner);
+    auto* main = qobject_cast<frmMain*>(owner);
+    const QMetaObject::Connection hook =
+        QObject::connect(dialog.data(), &QDialog::accepted, dialog.data(), [accepted] {
+            if (accepted)
+                accepted();
+        });
+    prepare(*dialog, main);
+    const int result = dialog->exec();
+    if (dialog)
+        QObject::disconnect(hook);
+    return {main, result};
+}
+
+}  // namespace
+
+void WireConditionSteps(StepDialogRegistry& r)
+{
+    r.InitConc.Show = [](QWidget* owner, const StepAccepted& accepted) {
+        const auto [main, result] =
+            ShowKept<frmInitConc>(owner, accepted, [](frmInitConc&, frmMain*) {});
+        if (result == QDialog::Rejected && main && MarkShown(main->imgSimTime))
+            main->cmdEmission->setFocus(Qt::OtherFocusReason);
+    };
+    r.InitConc.Unload = &UnloadKept<frmInitConc>;
+
+    r.Emis.Show = [](QWidget* owner, const StepAccepted& accepted) {
+        const auto [main, result] =
+            ShowKept<frmEmis>(owner, accepted, [](frmEmis& dialog, frmMain* main) {
+                if (!main)
+                    return;
+                QObject::disconnect(&dialog, &frmEmis::okClicked, nullptr, nullptr);
+                QObject::connect(&dialog, &frmEmis::okClicked, main, [main] {
+                    main->progressBar->setEnabled(true);
+                    main->SetProgress(0);
+                });
+            });
+        if (result == QDialog::Rejected && main && MarkShown(main->imgEmission))
+            main->cmdSimTime->setFocus(Qt::OtherFocusReason);
+    };
+    r.Emis.Snapshot = &CancelEmis;
+    r.Emis.Unload = &UnloadKept<frmEmis>;
+
+    r.SimTime.Show = [](QWidget* owner, const StepAccepted& accepted) {
+        ShowKept<frmSimTime>(owner, accepted, [](frmSimTime&, frmMain*) {});
+    };
+    r.SimTime.Snapshot = [] { CancelSimTime(); };
+    r.SimTime.Unload = &UnloadKept<frmSimTime>;
+
+    ConditionDialog::SetHelpOpener(
+        [](ConditionDialog::HelpViewer viewer, QWidget* caller, QLabel* callerTitle) {
+            ShowHelp(viewer == ConditionDialog::HelpViewer::Small ? HelpViewerKind::Small
+                                                                  : HelpViewerKind::Large,
+                     caller, callerTitle);
+        });
+}
+
+}  // namespace dwello
