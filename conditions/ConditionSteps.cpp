@@ -17,30 +17,23 @@ namespace dwello {
 
 namespace {
 
-template <typename Dialog>
-QPointer<Dialog>& Kept()
-{
-    static QPointer<Dialog> dialog;
-    return dialog;
-}
-
-template <typename Dialog>
-void UnloadKept()
-{
-    delete Kept<Dialog>().data();
-}
+// The dialogs, from their first showing until the step's Unload.
+QPointer<frmInitConc> g_initConc;
+QPointer<frmEmis> g_emis;
+QPointer<frmSimTime> g_simTime;
 
 bool MarkShown(const QLabel* mark)
 {
     return mark && !mark->isHidden();
 }
 
-// Shows the kept dialog modally, with `accepted` hooked to its OK for this
-// showing only; gives the main window (or nullptr) and the dialog's result.
+// Shows the dialog modally, built first when there is none, with `accepted`
+// hooked to its OK for this showing only; gives the main window (or nullptr)
+// and the dialog's result.
 template <typename Dialog, typename Prepare>
-std::pair<frmMain*, int> ShowKept(QWidget* owner, const StepAccepted& accepted, Prepare prepare)
+std::pair<frmMain*, int> ShowKept(QPointer<Dialog>& dialog, QWidget* owner,
+                                  const StepAccepted& accepted, Prepare prepare)
 {
-    QPointer<Dialog>& dialog = Kept<Dialog>();
     if (!dialog)
         dialog = new Dialog(owner);
     auto* main = qobject_cast<frmMain*>(owner);
@@ -62,15 +55,15 @@ void WireConditionSteps(StepDialogRegistry& r)
 {
     r.InitConc.Show = [](QWidget* owner, const StepAccepted& accepted) {
         const auto [main, result] =
-            ShowKept<frmInitConc>(owner, accepted, [](frmInitConc&, frmMain*) {});
+            ShowKept(g_initConc, owner, accepted, [](frmInitConc&, frmMain*) {});
         if (result == QDialog::Rejected && main && MarkShown(main->imgSimTime))
             main->cmdEmission->setFocus(Qt::OtherFocusReason);
     };
-    r.InitConc.Unload = &UnloadKept<frmInitConc>;
+    r.InitConc.Unload = [] { delete g_initConc.data(); };
 
     r.Emis.Show = [](QWidget* owner, const StepAccepted& accepted) {
         const auto [main, result] =
-            ShowKept<frmEmis>(owner, accepted, [](frmEmis& dialog, frmMain* main) {
+            ShowKept(g_emis, owner, accepted, [](frmEmis& dialog, frmMain* main) {
                 if (!main)
                     return;
                 QObject::disconnect(&dialog, &frmEmis::okClicked, nullptr, nullptr);
@@ -83,13 +76,13 @@ void WireConditionSteps(StepDialogRegistry& r)
             main->cmdSimTime->setFocus(Qt::OtherFocusReason);
     };
     r.Emis.Snapshot = &CancelEmis;
-    r.Emis.Unload = &UnloadKept<frmEmis>;
+    r.Emis.Unload = [] { delete g_emis.data(); };
 
     r.SimTime.Show = [](QWidget* owner, const StepAccepted& accepted) {
-        ShowKept<frmSimTime>(owner, accepted, [](frmSimTime&, frmMain*) {});
+        ShowKept(g_simTime, owner, accepted, [](frmSimTime&, frmMain*) {});
     };
     r.SimTime.Snapshot = [] { CancelSimTime(); };
-    r.SimTime.Unload = &UnloadKept<frmSimTime>;
+    r.SimTime.Unload = [] { delete g_simTime.data(); };
 
     ConditionDialog::SetHelpOpener(
         [](ConditionDialog::HelpViewer viewer, QWidget* caller, QLabel* callerTitle) {
