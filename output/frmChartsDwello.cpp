@@ -13,6 +13,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include "shell/HelpTopics.h"
 #include "shell/NorvCheckBox.h"
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
@@ -78,17 +79,9 @@ void frmChartsDwello::BuildControls()
     outer->setContentsMargins(0, 0, 0, 10);
     outer->setSpacing(8);
 
-    lblTitle = new QLabel("Charts", this);
-    lblTitle->setFont(ProgramFont(12, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    lblTitle->setAutoFillBackground(true);
-    lblTitle->setFixedHeight(32);
-    {
-        QPalette p = lblTitle->palette();
-        p.setColor(QPalette::Window, BgrColor(TitleBandColour));
-        p.setColor(QPalette::WindowText, Qt::white);
-        lblTitle->setPalette(p);
-    }
+    lblTitle = new QLabel(this);
+    MakeTitleBandLabel(lblTitle, "Charts");
+    lblTitle->setFixedHeight(TwipsToPixels(480));
     outer->addWidget(lblTitle);
 
     auto* body = new QHBoxLayout;
@@ -383,18 +376,15 @@ void frmChartsDwello::cmd_OK_Click()
 
 void frmChartsDwello::cmd_Help_Click()
 {
-    const auto setTitleColour = [this](std::uint32_t bgr) {
-        QPalette p = lblTitle->palette();
-        p.setColor(QPalette::Window, BgrColor(bgr));
-        lblTitle->setPalette(p);
-    };
-    setTitleColour(TitleGreyColour);
+    SetBackColour(lblTitle, TitleGreyColour);
     cmd_OK->setFocus();
     state_.HelpTopicKey = "Charts";
+    // The small viewer is modal; it gives the title band its colour back and
+    // empties the key when it closes.
     if (OpenHelpViewer)
         OpenHelpViewer(this);
-    // The viewer is modal: once it is closed the title takes its colour back.
-    setTitleColour(TitleBandColour);
+    else
+        ShowHelp(HelpViewerKind::Small, this, lblTitle);
 }
 
 }  // namespace dwello

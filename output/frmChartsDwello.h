@@ -54,8 +54,8 @@ public:
     const std::vector<ChartSeries>& Series() const { return series_; }
     QChart* Chart() const { return chart_; }
 
-    // Opens the help viewer for the key in HelpTopicKey, modally; the program
-    // sets it to its small help viewer. The title is grey while it is open.
+    // When set, Help calls this instead of opening the small help viewer
+    // (tests answer the viewer through it).
     static std::function<void(QWidget* caller)> OpenHelpViewer;
 
     // ---- Controls ----

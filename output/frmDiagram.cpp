@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+#include "shell/HelpTopics.h"
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
 #include "views/TempFileReader.h"
@@ -292,8 +293,11 @@ void frmDiagram::cmdDiag_OK_Click()
 void frmDiagram::cmdDiag_Help_Click()
 {
     state_.HelpTopicKey = "Diag";
+    // The large viewer; the diagram has no title band for it to grey.
     if (OpenHelpViewer)
         OpenHelpViewer(this);
+    else
+        ShowHelp(HelpViewerKind::Large, this, nullptr);
 }
 
 }  // namespace dwello

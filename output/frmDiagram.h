@@ -47,8 +47,8 @@ public:
     // The label of an array by index (lblFugacity(3) is Label(Fugacity, 3)).
     QLabel* Label(DiagramLabelArray array, int index) const;
 
-    // Opens the help viewer for the key in HelpTopicKey; the program sets it
-    // to its large help viewer.
+    // When set, Help calls this instead of opening the large help viewer
+    // (tests answer the viewer through it).
     static std::function<void(QWidget* caller)> OpenHelpViewer;
 
     // ---- Controls ----

@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QValueAxis>
@@ -13,6 +14,7 @@
 #include "output/ChartSeries.h"
 #include "output/frmChartsDwello.h"
 #include "shell/NorvCheckBox.h"
+#include "shell/UiHelpers.h"
 #include "tests/output/ChartFixtures.h"
 
 using namespace dwello;
@@ -361,16 +363,18 @@ TEST_F(ChartWindow, MissingFilesLeaveAUsableWindow)
 
 TEST_F(ChartWindow, HelpGreysTheTitleWhileTheViewerIsOpen)
 {
+    // The viewer gives the title its colour back; here a stand-in does.
     Open(1, false);
     QString key;
     QColor titleWhileOpen;
     frmChartsDwello::OpenHelpViewer = [&](QWidget*) {
         key = QString::fromStdString(state.HelpTopicKey);
         titleWhileOpen = window->lblTitle->palette().color(QPalette::Window);
+        SetBackColour(window->lblTitle, TitleBandColour);
     };
     window->cmd_Help_Click();
     frmChartsDwello::OpenHelpViewer = nullptr;
     EXPECT_EQ(key, QString("Charts"));
     EXPECT_EQ(titleWhileOpen, QColor(0x80, 0x80, 0x80));
-    EXPECT_EQ(window->lblTitle->palette().color(QPalette::Window), QColor(0x00, 0x40, 0x40));
+    EXPECT_EQ(window->focusWidget(), window->cmd_OK);
 }
