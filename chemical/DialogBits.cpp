@@ -24,30 +24,6 @@ ModalRunner& Runner()
 
 }  // namespace
 
-void MakeTitleBand(QLabel* label, const QString& caption)
-{
-    label->setText(caption);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(ProgramFont(9.75, true));
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    SetBandColour(label, TitleBandColour);
-}
-
-void SetBandColour(QLabel* label, std::uint32_t bgr)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, BgrColor(bgr));
-    label->setPalette(palette);
-}
-
-std::uint32_t BandColour(const QLabel* label)
-{
-    return ToBgr(label->palette().color(QPalette::Window));
-}
-
 QString NumberText(double value)
 {
     return QString::number(value, 'G', 15);

@@ -3,6 +3,9 @@
 // into a box, and the hook through which a dialog opens the large help viewer.
 #pragma once
 
+#include "shell/UiHelpers.h"
+
+#include <QLabel>
 #include <QString>
 
 #include <cstdint>
@@ -14,12 +17,20 @@ class QWidget;
 
 namespace dwello {
 
-// Makes `label` a dialog's title band: text in the middle, bold, white on
-// TitleBandColour.
-void MakeTitleBand(QLabel* label, const QString& caption);
-// The band's back colour, &HBBGGRR (TitleBandColour or TitleGreyColour).
-void SetBandColour(QLabel* label, std::uint32_t bgr);
-std::uint32_t BandColour(const QLabel* label);
+// A dialog's title band, by the shell's helpers (shorter names that the
+// database dialogs use): MakeTitleBandLabel, SetBackColour and BackColour.
+inline void MakeTitleBand(QLabel* label, const QString& caption)
+{
+    MakeTitleBandLabel(label, caption);
+}
+inline void SetBandColour(QLabel* label, std::uint32_t bgr)
+{
+    SetBackColour(label, bgr);
+}
+inline std::uint32_t BandColour(const QLabel* label)
+{
+    return BackColour(label);
+}
 
 // A stored number as the text a box shows: up to 15 significant digits, no
 // grouping, scientific ("1.5E-05") when the exponent is below -4 or reaches
