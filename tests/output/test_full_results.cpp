@@ -2,6 +2,7 @@
 
 #include "output/CsvText.h"
 #include "output/FullResults.h"
+#include "tests/output/CsvChecks.h"
 #include "tests/output/Golden.h"
 #include "tests/output/ResultFixtures.h"
 
@@ -49,25 +50,7 @@ TEST_F(FullResults, ThreeRoomsWithCommentsAndWaterUseMatchGoldenFile)
 TEST_F(FullResults, EverySeriesLinesUpUnderItsColumnNames)
 {
     WriteTempFiles(temp.path(), 3, true);
-    const QByteArray file = Write(ThreeRoomRun());
-    ASSERT_TRUE(file.endsWith("\r\n"));
-    EXPECT_EQ(file.count('\n'), file.count("\r\n"));
-    // From each "Time (h)" line to the next empty line every row has as
-    // many cells as the column names.
-    const QList<QByteArray> lines = file.split('\n');
-    int blocks = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!lines[i].startsWith("Time (h),"))
-            continue;
-        ++blocks;
-        const qsizetype columns = lines[i].count(',') + 1;
-        EXPECT_LE(lines[i - 1].count(',') + 1, columns) << lines[i - 1].toStdString();
-        int rows = 0;
-        for (qsizetype j = i + 1; j < lines.size() && lines[j] != "\r"; ++j, ++rows)
-            EXPECT_EQ(lines[j].count(',') + 1, columns) << lines[j].toStdString();
-        EXPECT_EQ(rows, 3) << lines[i].toStdString();
-    }
-    EXPECT_EQ(blocks, 15);
+    EXPECT_EQ(SeriesRowCounts(Write(ThreeRoomRun())), std::vector<int>(15, 3));
 }
 
 TEST_F(FullResults, UnknownValuesOfTheChemicalOptionsAreDashes)
