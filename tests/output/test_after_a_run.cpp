@@ -6,7 +6,7 @@
 #include "engine/TimeLoop.h"
 #include "output/FullResults.h"
 #include "output/PbpkInput.h"
-#include "tests/engine/Fixtures.h"
+#include "tests/engine/RunFixtures.h"
 #include "tests/output/CsvChecks.h"
 #include "tests/output/ResultFixtures.h"
 
@@ -49,11 +49,8 @@ TEST_P(AfterARun, BothFilesLineUpAndHoldEveryRecordedRow)
             s.EmisType[c][r] = EmissionType::NoEmission;
     s.EmisType[Compartment::Air][0] = EmissionType::Constant;
     s.EmisRate[Compartment::Air][0] = 2;
-    s.HasWaterUse = water;
-    s.WaterUseTransferEff = 63;
-    s.WaterUseDuration = 7;
-    s.WaterUseConc = 0.01f;
-    s.WaterUseVolume = 20;
+    if (water)
+        SetShower(s);
     s.TimeStep = 0.05f;
     s.TotalTime = 6;
     CalcParameters(s);
