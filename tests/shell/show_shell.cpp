@@ -1,7 +1,8 @@
 // Shows one of the shell's windows for a look by eye (not a test):
 //     show_shell main|simid|helplarge|helpsmall|about|printer [topic key]
-// The main window comes with every step done and one run complete when the
-// second argument is "done".
+// The main window comes with every step done when the second argument is
+// "done", and ready to compute a long run (a scenario of the engine tests)
+// when it is "compute".
 #include "shell/AppState.h"
 #include "shell/ProgramFolders.h"
 #include "shell/frmAbout.h"
@@ -10,6 +11,7 @@
 #include "shell/frmPrinterChoice.h"
 #include "shell/frmSimID.h"
 #include "shell/frmSplash.h"
+#include "tests/engine/Fixtures.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -34,11 +36,21 @@ int main(int argc, char** argv)
     main->Form_Load();
     QWidget* window = main;
     if (what == QLatin1String("main")) {
-        if (key == "done") {
+        if (key == "compute") {
+            testing::FillChemical(State(), PartitionOption::LogKoaAndKaw, KawOption::Kaw);
+            testing::FillHouse(State(), 2);
+            for (int r = 0; r < RoomSlots; ++r)
+                for (int c = Compartment::Air; c <= Compartment::Wallboard; ++c)
+                    State().EmisType[c][r] = EmissionType::NoEmission;
+            State().InitConc[Compartment::Air][0] = 1000;
+            State().TimeStep = 0.00002f;
+            State().TotalTime = 200;
+        }
+        if (key == "done" || key == "compute") {
             main->SimIDAccepted();
             main->ChemPropAccepted();
             main->HousePropAccepted();
-            main->fmSimCond->setEnabled(true);
+            main->cmdSimCond_Click();
             main->InitConcAccepted();
             main->EmissionAccepted();
             main->SimTimeAccepted();
