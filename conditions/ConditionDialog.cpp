@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -75,15 +74,9 @@ ConditionDialog::ConditionDialog(const QString& title, double widthTwips, double
     setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
     setFont(ProgramFont(8.25, true));
 
-    lblTitle = new QLabel(title, this);
+    lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    lblTitle->setFont(ProgramFont(9.75, true));
-    lblTitle->setAutoFillBackground(true);
-    QPalette palette = lblTitle->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    lblTitle->setPalette(palette);
-    SetTitleBack(TitleBandColour);
+    MakeTitleBandLabel(lblTitle, title);
 }
 
 void ConditionDialog::Unload()
@@ -94,14 +87,12 @@ void ConditionDialog::Unload()
 
 std::uint32_t ConditionDialog::TitleBack() const
 {
-    return ToBgr(lblTitle->palette().color(QPalette::Window));
+    return BackColour(lblTitle);
 }
 
 void ConditionDialog::SetTitleBack(std::uint32_t bgr)
 {
-    QPalette palette = lblTitle->palette();
-    palette.setColor(QPalette::Window, BgrColor(bgr));
-    lblTitle->setPalette(palette);
+    SetBackColour(lblTitle, bgr);
 }
 
 void ConditionDialog::RunLoad()
