@@ -4,6 +4,7 @@
 #include "chemical/DialogBits.h"
 #include "chemical/frmChemProp.h"
 #include "conditions/ConditionSteps.h"
+#include "house/HouseStep.h"
 #include "output/frmChartsDwello.h"
 #include "output/frmDiagram.h"
 #include "output/frmSaveFile.h"
@@ -108,6 +109,7 @@ void WireModules()
 {
     StepDialogRegistry& r = StepDialogs();
     WireChemical(r);
+    WireHouseStep(r);
     WireConditionSteps(r);
     WireOutputs(r);
     WireHelp();
