@@ -51,7 +51,7 @@ void Restore(frmChemProp& f)
     f.dBChemData.CurrentRow =
         entries.ok() ? db::findExactName(entries.value, o.OrigChemName) : std::nullopt;
 
-    f.cboChemName->setEditText(o.OrigChemName);
+    f.ShowName(o.OrigChemName);
     f.txtMolMass->setText(NumberText(o.OrigMolMass));
     f.txtMolVol->setText(NumberText(o.OrigMolVol));
     f.txtDataTemp->setText(NumberText(o.OrigDataTemp));

@@ -139,7 +139,7 @@ void frmChemProp::BuildControls()
     for (int i = 0; i < 5; ++i) {
         const double top = 570 + 385 * i;
         MakeLabel(fmHL, hlNames[i], 120, top + 15, 1560);
-        txtHL[i] = MakeBox(fmHL, 1740, top);
+        txtHL[i] = MakeBox(fmHL, 1740, top, 1380);
         chkHL[i] = new NorvCheckBox(fmHL);
         chkHL[i]->setBackColor(0xFFFFFF);
         PlaceTwips(chkHL[i], 3240, top + 30, 255, 255);
@@ -243,11 +243,17 @@ void frmChemProp::ConnectHandlers()
     for (QLineEdit* box : txtKaw)
         connect(box, &QLineEdit::textChanged, this, [box] { ClearHighlight(box); });
 
-    std::vector<QLineEdit*> arrowBoxes{txtMolMass, txtMolVol, txtDataTemp, txtKoa, txtKow};
-    arrowBoxes.insert(arrowBoxes.end(), txtHL.begin(), txtHL.end());
-    arrowBoxes.insert(arrowBoxes.end(), txtKaw.begin(), txtKaw.end());
-    for (QLineEdit* box : arrowBoxes)
+    std::vector<QLineEdit*> boxes{txtMolMass, txtMolVol, txtDataTemp, txtKoa, txtKow};
+    boxes.insert(boxes.end(), txtHL.begin(), txtHL.end());
+    boxes.insert(boxes.end(), txtKaw.begin(), txtKaw.end());
+    for (QLineEdit* box : boxes) {
         box->installEventFilter(this);
+        // A text written from code shows its beginning, however long.
+        connect(box, &QLineEdit::textChanged, this, [box] {
+            if (!box->hasFocus())
+                box->setCursorPosition(0);
+        });
+    }
 
     connect(cmdCPOK, &QPushButton::clicked, this, &frmChemProp::cmdCPOK_Click);
     connect(cdmCPCanc, &QPushButton::clicked, this, &frmChemProp::cdmCPCanc_Click);
@@ -278,7 +284,7 @@ void frmChemProp::Form_Load()
         for (const TableEntry& entry : entries.value)
             AddListName(entry.name);
         // The first record in table order, not the first name of the list.
-        cboChemName->setEditText(entries.value.first().name);
+        ShowName(entries.value.first().name);
         dBChemData.CurrentRow = entries.value.first().row;
         SetFormValues();
     } else {
@@ -301,6 +307,14 @@ void frmChemProp::AddListName(const QString& name)
     cboChemName->insertItem(at, name);
     if (cboChemName->currentText() != text)
         cboChemName->setEditText(text);
+}
+
+void frmChemProp::ShowName(const QString& name)
+{
+    const int index = cboChemName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        cboChemName->setCurrentIndex(index);
+    cboChemName->setEditText(name);
 }
 
 void frmChemProp::cboChemName_Click()
@@ -337,8 +351,11 @@ void frmChemProp::SetFormValues()
     const std::array<double, 5> hl{r.HLAir_h, r.HLAero_h, r.HLSoft_h, r.HLHard_h, r.HLWall_h};
     for (int i = 0; i < 5; ++i)
         chkHL[i]->setValue(hl[i] == NegligibleHalfLife ? 1 : 0);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         txtHL[i]->setText(NumberText(hl[i]));
+        // The change rule runs also when the text was already there.
+        txtHL_Change(i);
+    }
 
     if (r.PartitionFlag == 0) {
         SelectPart(0);

@@ -115,6 +115,9 @@ public:
 
     // Adds a name to the name list at its sorted place.
     void AddListName(const QString& name);
+    // Puts a name into the name box, the list on the same name when it
+    // holds it (nothing is loaded).
+    void ShowName(const QString& name);
 
 signals:
     void StepAccepted();

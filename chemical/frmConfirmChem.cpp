@@ -137,8 +137,8 @@ void frmConfirmChem::BuildControls()
     std::array<QLabel*, 7> values{};
     for (int i = 0; i < 7; ++i) {
         const double top = 390 + 465 * i;
-        Caption(fmKaw, names[i], 120, top, 1740)->setFont(normal);
-        values[i] = Value(fmKaw, 1860, top, 1200);
+        Caption(fmKaw, names[i], 120, top, 1860)->setFont(normal);
+        values[i] = Value(fmKaw, 1980, top, 1080);
         values[i]->setFont(normal);
         if (!units[i].isEmpty())
             Caption(fmKaw, units[i], 3120, top, 1035)->setFont(normal);
@@ -398,7 +398,7 @@ void frmConfirmChem::UpdateChemProp()
 
     if (record) {
         const ChemicalRecord& r = *record;
-        c.cboChemName->setEditText(r.ChemName);
+        c.ShowName(r.ChemName);
         c.txtMolMass->setText(NumberText(r.MolarMass));
         c.txtMolVol->setText(NumberText(r.MolarVol));
         c.txtDataTemp->setText(NumberText(r.DataTemp));

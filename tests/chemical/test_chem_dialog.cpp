@@ -39,6 +39,10 @@ TEST_F(ChemDialogTest, StoredNegligibleHalfLivesShowTicked)
     EXPECT_EQ(dlg->txtHL[4]->text(), "200000000000");
     EXPECT_EQ(dlg->chkHL[4]->Value(), 1);
     EXPECT_EQ(dlg->chkHL[0]->Value(), 0);
+    // Picking the same record again writes the same texts: the same ticks.
+    Pick("Naphthalene");
+    EXPECT_EQ(dlg->chkHL[1]->Value(), 1);
+    EXPECT_EQ(dlg->chkHL[4]->Value(), 1);
 }
 
 TEST_F(ChemDialogTest, EmptyTableLeavesEmptyBoxesWithTheFirstOptionsChosen)
@@ -85,6 +89,13 @@ TEST_F(ChemDialogTest, PickingShowsTheRecordWithItsOptions)
     EXPECT_EQ(QApplication::focusWidget(), dlg->cmdCPOK);
 }
 
+TEST_F(ChemDialogTest, LongNumbersWrittenFromCodeShowTheirBeginning)
+{
+    Open();
+    EXPECT_EQ(dlg->txtHL[1]->cursorPosition(), 0);
+    EXPECT_EQ(dlg->cboChemName->currentIndex(), dlg->cboChemName->findText("Naphthalene"));
+}
+
 TEST_F(ChemDialogTest, PickingComparesTheNameExactly)
 {
     Open({testing::Naphthalene(), testing::Anthracene()});
@@ -113,6 +124,7 @@ TEST_F(ChemDialogTest, TypingAHugeHalfLifeTicksAndUntickingRestoresTheLastSmallT
 {
     Open();
     dlg->txtHL[2]->clear();
+    dlg->txtHL[2]->setFocus();
     QTest::keyClicks(dlg->txtHL[2], "2e11");
     EXPECT_EQ(dlg->chkHL[2]->Value(), 1);
     QTest::mouseClick(dlg->chkHL[2], Qt::LeftButton);
