@@ -21,7 +21,7 @@ ConditionDialog::HelpOpener& Opener()
 }  // namespace
 
 QLabel* MakeCaption(QWidget* parent, const QString& caption, double left, double top,
-                    double width, double height, Qt::Alignment align)
+                    double width, Qt::Alignment align, double height)
 {
     auto* label = new QLabel(caption, parent);
     label->setFont(ProgramFont(8.25));

@@ -27,8 +27,8 @@ namespace dwello {
 // and number boxes in the regular 8.25-point font, buttons in bold. A caption
 // that does not fit its place is drawn smaller (see FitCaption).
 QLabel* MakeCaption(QWidget* parent, const QString& caption, double left, double top,
-                    double width, double height = 255,
-                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+                    double width, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+                    double height = 255);
 QLineEdit* MakeNumberBox(QWidget* parent, double left, double top);
 QRadioButton* MakeOption(QWidget* parent, const QString& caption, double left, double top,
                          double width);

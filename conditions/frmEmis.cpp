@@ -147,7 +147,7 @@ void frmEmis::BuildWaterFrame(QWidget* page)
         // break only between words.
         *boxes[i] = MakeNumberBox(frmWater, 1935, top);
         Label1[i] = MakeCaption(frmWater, QString::fromLatin1(captions[i]), 120, top - 90, 1770,
-                              465);
+                                Qt::AlignLeft | Qt::AlignVCenter, 465);
         Label1[i]->setWordWrap(true);
         Label1[i]->setFont(ProgramFont(8.25));
         FitCaption(Label1[i]);

@@ -50,7 +50,7 @@ frmInitConc::frmInitConc(QWidget* parent)
     const std::array<QLabel**, RoomSlots> headings{&Label5, &Label6, &Label7, &Label10};
     for (int n = 0; n < RoomSlots; ++n) {
         *headings[n] = MakeCaption(framAdvConc, QStringLiteral("Room %1").arg(n + 1),
-                                   ColumnLeft[n], 360, 975, 255, Qt::AlignCenter);
+                                   ColumnLeft[n], 360, 975, Qt::AlignCenter);
         std::array<QLineEdit*, 4>& column = RoomBoxes(n);
         for (int i = 0; i < 4; ++i) {
             column[i] = MakeNumberBox(framAdvConc, ColumnLeft[n], 720 + 480 * i);

@@ -48,7 +48,7 @@ QString StepCountText(double totalTime, double timeStep)
 frmSimTime::frmSimTime(QWidget* parent)
     : ConditionDialog(QStringLiteral("Simulation Time"), 4710, 3390, parent)
 {
-    PlaceTwips(lblTitle, 0, 0, 4800, 255);
+    PlaceTwips(lblTitle, 0, 0, 4710, 255);
 
     Frame2 = new QGroupBox(this);
     PlaceTwips(Frame2, 120, 360, 4455, 2295);
@@ -63,9 +63,11 @@ frmSimTime::frmSimTime(QWidget* parent)
     Label2 = MakeCaption(Frame2, QStringLiteral("Time Step Size"), 360, 1320, 2340);
     txtTimeStep = MakeNumberBox(Frame2, 2760, 1320);
     Label4 = MakeCaption(Frame2, QStringLiteral("hours"), 3840, 1320, 495);
-    Label7 = MakeCaption(Frame2, QStringLiteral("Number of Steps"), 360, 1800, 2340);
+    Label7 = MakeCaption(Frame2, QStringLiteral("Number of Steps"), 360, 1800, 1860);
     Label7->hide();
-    lblTotalSteps = MakeCaption(Frame2, QStringLiteral("###"), 2760, 1800, 975,
+    // Wider to the left than the box above it: a count may need seven digits
+    // and an exponent.
+    lblTotalSteps = MakeCaption(Frame2, QStringLiteral("###"), 2280, 1800, 1455,
                               Qt::AlignRight | Qt::AlignVCenter);
     lblTotalSteps->hide();
 
