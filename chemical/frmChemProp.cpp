@@ -40,6 +40,16 @@ std::optional<ChemicalRecord> ChemDataControl::Current() const
     return record.value;
 }
 
+std::array<double, 5> HalfLives(const ChemicalRecord& r)
+{
+    return {r.HLAir_h, r.HLAero_h, r.HLSoft_h, r.HLHard_h, r.HLWall_h};
+}
+
+std::array<double, 5> KawValues(const ChemicalRecord& r)
+{
+    return {r.Kaw, r.Henry, r.WatSol, r.VapPress, r.MeltPt};
+}
+
 // ---------------------------------------------------------------------------
 // Building the dialog
 
@@ -348,7 +358,7 @@ void frmChemProp::SetFormValues()
     txtMolVol->setText(NumberText(r.MolarVol));
     txtDataTemp->setText(NumberText(r.DataTemp));
 
-    const std::array<double, 5> hl{r.HLAir_h, r.HLAero_h, r.HLSoft_h, r.HLHard_h, r.HLWall_h};
+    const std::array<double, 5> hl = HalfLives(r);
     for (int i = 0; i < 5; ++i)
         chkHL[i]->setValue(hl[i] == NegligibleHalfLife ? 1 : 0);
     for (int i = 0; i < 5; ++i) {
@@ -369,7 +379,7 @@ void frmChemProp::SetFormValues()
 
     if (r.KawFlag == 0 || r.KawFlag == 1 || r.KawFlag == 2) {
         SelectKaw(*r.KawFlag);
-        const std::array<double, 5> kaw{r.Kaw, r.Henry, r.WatSol, r.VapPress, r.MeltPt};
+        const std::array<double, 5> kaw = KawValues(r);
         for (int i = 0; i < 5; ++i) {
             const bool shown = (*r.KawFlag < 2) ? i == *r.KawFlag : i >= 2;
             if (shown)
@@ -551,7 +561,7 @@ void frmChemProp::CompareFields()
         equal(r.MolarMass, txtMolMass);
         equal(r.MolarVol, txtMolVol);
         equal(r.DataTemp, txtDataTemp);
-        const std::array<double, 5> hl{r.HLAir_h, r.HLAero_h, r.HLSoft_h, r.HLHard_h, r.HLWall_h};
+        const std::array<double, 5> hl = HalfLives(r);
         for (int i = 0; i < 5; ++i)
             equal(hl[i], txtHL[i]);
 

@@ -271,7 +271,7 @@ void frmConfirmChem::SetFrames_DEL()
     lblMolMass->setText(NumberText(r.MolarMass));
     lblMolVol->setText(NumberText(r.MolarVol));
     lblDataTemp->setText(NumberText(r.DataTemp));
-    const std::array<double, 5> hl{r.HLAir_h, r.HLAero_h, r.HLSoft_h, r.HLHard_h, r.HLWall_h};
+    const std::array<double, 5> hl = HalfLives(r);
     for (int i = 0; i < 5; ++i)
         lblHL[i]->setText(NumberText(hl[i]));
 
@@ -284,7 +284,7 @@ void frmConfirmChem::SetFrames_DEL()
 
     for (QLabel* label : lblKaw)
         Blank(label);
-    const std::array<double, 5> kaw{r.Kaw, r.Henry, r.WatSol, r.VapPress, r.MeltPt};
+    const std::array<double, 5> kaw = KawValues(r);
     if (r.KawFlag == 0 || r.KawFlag == 1) {
         Show(lblKaw[*r.KawFlag], NumberText(kaw[*r.KawFlag]));
     } else if (r.KawFlag == 2) {
@@ -341,25 +341,30 @@ DbStatus frmConfirmChem::AddRecord()
     return chem_.dBChemData.Table().add(UpdateRecord()).status;
 }
 
-DbStatus frmConfirmChem::ChangeRecord()
+DbStatus frmConfirmChem::FindShownRecord()
 {
     Search_ChemDB();
-    if (!chem_.dBChemData.CurrentRow)
-        return DbStatus::failure(DbFault::RecordGone,
-                                 QStringLiteral("The chemical \"%1\" is no longer in the "
-                                                "Chemical Database.")
-                                     .arg(lblChemName->text()));
+    if (chem_.dBChemData.CurrentRow)
+        return {};
+    return DbStatus::failure(
+        DbFault::RecordGone,
+        QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database.")
+            .arg(lblChemName->text()));
+}
+
+DbStatus frmConfirmChem::ChangeRecord()
+{
+    const DbStatus found = FindShownRecord();
+    if (!found.ok())
+        return found;
     return chem_.dBChemData.Table().change(*chem_.dBChemData.CurrentRow, UpdateRecord());
 }
 
 DbStatus frmConfirmChem::DeleteRecord()
 {
-    Search_ChemDB();
-    if (!chem_.dBChemData.CurrentRow)
-        return DbStatus::failure(DbFault::RecordGone,
-                                 QStringLiteral("The chemical \"%1\" is no longer in the "
-                                                "Chemical Database.")
-                                     .arg(lblChemName->text()));
+    const DbStatus found = FindShownRecord();
+    if (!found.ok())
+        return found;
     return chem_.dBChemData.Table().remove(*chem_.dBChemData.CurrentRow);
 }
 
@@ -402,8 +407,7 @@ void frmConfirmChem::UpdateChemProp()
         c.txtMolMass->setText(NumberText(r.MolarMass));
         c.txtMolVol->setText(NumberText(r.MolarVol));
         c.txtDataTemp->setText(NumberText(r.DataTemp));
-        const std::array<double, 5> hl{r.HLAir_h, r.HLAero_h, r.HLSoft_h, r.HLHard_h,
-                                       r.HLWall_h};
+        const std::array<double, 5> hl = HalfLives(r);
         for (int i = 0; i < 5; ++i)
             c.txtHL[i]->setText(NumberText(hl[i]));
     }
@@ -422,7 +426,7 @@ void frmConfirmChem::UpdateChemProp()
         const ChemicalRecord& r = *record;
         c.txtKoa->setText(NumberText(r.LogKoa));
         c.txtKow->setText(NumberText(r.LogKow));
-        const std::array<double, 5> kaw{r.Kaw, r.Henry, r.WatSol, r.VapPress, r.MeltPt};
+        const std::array<double, 5> kaw = KawValues(r);
         for (int i = 0; i < 5; ++i)
             c.txtKaw[i]->setText(NumberText(kaw[i]));
         // A flag outside its options falls back to the first one.

@@ -81,6 +81,9 @@ protected:
 
 private:
     void BuildControls();
+    // Makes the stored record with the shown name current; a failure when
+    // the table no longer holds it.
+    DbStatus FindShownRecord();
     // Reports a write the table refused.
     void Report(const DbStatus& status);
 

@@ -399,6 +399,26 @@ TEST_F(ChemDbTest, HelpOfTheClarificationAndConfirmationDialogsOpensTheirTopics)
     EXPECT_EQ(State().HelpTopicKey, "");
 }
 
+TEST_F(ChemDbTest, AChangeOfARecordRemovedMeanwhileIsReported)
+{
+    Open();
+    Type(dlg->txtMolMass, "150");
+    modal.Then([](QDialog* d) {
+        qobject_cast<frmdbClarify*>(d)->optSave[0]->setChecked(true);
+        qobject_cast<frmdbClarify*>(d)->cmdOK_Click();
+        return QDialog::Accepted;
+    });
+    modal.Then([this](QDialog* d) {
+        db.Sql("DELETE FROM \"Chemical Properties\" WHERE \"ChemName\" = 'Naphthalene';");
+        return ConfirmOk(d);
+    });
+    ScriptedMessages script;
+    dlg->cmdSave_Click();
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, "Database Change");
+    EXPECT_EQ(StoredCount(), 2);
+}
+
 // The house side of the clarification dialog, as the house dialog uses it.
 TEST_F(ChemDbTest, ClarificationServesTheHouseSide)
 {
