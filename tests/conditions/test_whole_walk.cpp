@@ -5,7 +5,6 @@
 #include "conditions/frmEmis.h"
 #include "conditions/frmInitConc.h"
 #include "conditions/frmSimTime.h"
-#include "house/HouseStep.h"
 #include "house/frmHouseProp.h"
 #include "shell/MessageBox.h"
 #include "shell/StepDialogs.h"
@@ -89,7 +88,6 @@ TEST(WholeWalk, TheDialogsSetUpARunThatMatchesRunScenario)
     dwello::testing::FreshProgramState();
     ResetStepDialogs();
     WireModules();
-    WireHouseStep(StepDialogs());
     QTemporaryDir programTemp, scenarioTemp;
     ASSERT_TRUE(programTemp.isValid() && scenarioTemp.isValid());
 
