@@ -147,7 +147,7 @@ public slots:
     void cmdQuit_Click();
 
 protected:
-    // Closing the window during a run asks as Quit does.
+    // Closing the window asks as Quit does, idle or during a run.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -159,6 +159,9 @@ private:
     float progressMax_ = 100;
     // Quit was confirmed during a run: the program ends once the run stops.
     bool quitPending_ = false;
+    // Quit was confirmed: the window closes without asking again.
+    bool quitConfirmed_ = false;
+    void EndConfirmed();
 };
 
 // The program's main window while one exists (the latest constructed), for

@@ -351,8 +351,7 @@ void frmMain::cmdCompute_Click()
 
     if (quitPending_) {
         quitPending_ = false;
-        if (EndProgram)
-            EndProgram();
+        EndConfirmed();
     }
 }
 
@@ -479,18 +478,26 @@ void frmMain::cmdQuit_Click()
         quitPending_ = true;
         return;
     }
+    EndConfirmed();
+}
+
+void frmMain::EndConfirmed()
+{
+    quitConfirmed_ = true;
     if (EndProgram)
         EndProgram();
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (!State().CalcIdle) {
-        event->ignore();
+    // The close that ending the program makes itself goes through; any
+    // other close (the window's own close button) asks first.
+    if (!quitConfirmed_)
         cmdQuit_Click();
-        return;
-    }
-    QMainWindow::closeEvent(event);
+    if (quitConfirmed_)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 }  // namespace dwello

@@ -1,4 +1,5 @@
 #include "shell/AppState.h"
+#include "shell/MessageBox.h"
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
 #include "shell/frmMain.h"
@@ -84,6 +85,7 @@ TEST(Splash, ShowsTheTitleThenHandsOverToTheMainWindowAfterItsTimer)
     EXPECT_FALSE(HourglassShown());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(splash.isNull());  // unloaded
+    ScriptedMessages script{MsgResult::OK};  // closing asks as Quit does
     main->close();
 }
 

@@ -424,6 +424,31 @@ TEST_F(Workflow, QuitWhenIdleEndsOnlyAfterOk)
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(Workflow, ClosingTheIdleWindowAsksAsQuitDoes)
+{
+    // The real ending closes the window itself; that close must not ask again.
+    form->EndProgram = [this] {
+        ++ended;
+        form->close();
+    };
+    form->show();
+    {
+        ScriptedMessages script{MsgResult::Cancel};
+        EXPECT_FALSE(form->close());
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].title, QStringLiteral(" Program Exit "));
+        EXPECT_EQ(script.Asked()[0].prompt, QStringLiteral(" Do you wish to exit the Dwello Program? "));
+        EXPECT_EQ(script.Asked()[0].style, MsgStyle::OkCancel | MsgStyle::Question);
+        EXPECT_EQ(ended, 0);
+        EXPECT_TRUE(form->isVisible());
+    }
+    ScriptedMessages script{MsgResult::OK};
+    form->close();
+    EXPECT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(Workflow, NewSimulationReturnsToTheFirstStepAndUnloadsTheDialogs)
 {
     WalkToCompute();
