@@ -123,7 +123,11 @@ int ShowMessage(const QString& prompt, int style, const QString& title, QWidget*
     if (!parent)
         parent = QApplication::activeWindow();
     auto box = BuildMessageBox(prompt, style, title, parent);
+    // The normal arrow over the box, whatever pointer the caller has set;
+    // the caller's pointer comes back once the box is answered.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     box->exec();
+    QGuiApplication::restoreOverrideCursor();
     QAbstractButton* clicked = box->clickedButton();
     if (!clicked)
         return LayoutForStyle(style).escapeAnswer;

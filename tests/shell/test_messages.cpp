@@ -241,3 +241,22 @@ TEST(MessageSeam, NullTitleGivesTheApplicationsTitle)
     auto box = BuildMessageBox(QStringLiteral("p"), 0, QString(), nullptr);
     EXPECT_EQ(box->windowTitle(), QGuiApplication::applicationDisplayName());
 }
+
+TEST(MessageSeam, RealBoxShowsTheArrowThenGivesTheCallersPointerBack)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Qt::CursorShape overBox = Qt::BlankCursor;
+    QTimer::singleShot(0, [&overBox] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+            overBox = cursor->shape();
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(ShowMessage(QStringLiteral("Busy."), 48, QStringLiteral("Note")), MsgResult::OK);
+    EXPECT_EQ(overBox, Qt::ArrowCursor);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // nothing left on the stack
+}
