@@ -1,0 +1,285 @@
+// Every reader of the temporary result files against the files of a run the
+// engine computed: each table cell, chart point, diagram label, saved row
+// and PBPK cell must show the field of the right file for its room and
+// compartment. The expected field of each reader is counted here from the
+// file layouts (time, then one block per room, then the house-wide fields),
+// independently of the readers' own tables.
+#include <gtest/gtest.h>
+
+#include "engine/Derivation.h"
+#include "engine/TimeLoop.h"
+#include "output/ChartSeries.h"
+#include "output/DiagramValues.h"
+#include "output/FullResults.h"
+#include "output/PbpkInput.h"
+#include "shell/Format.h"
+#include "tests/engine/Scenario.h"
+#include "tests/output/ResultFixtures.h"
+#include "views/FlexGrid.h"
+#include "views/SeriesTables.h"
+#include "views/TempFileReader.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <functional>
+
+using namespace dwello;
+
+namespace {
+
+struct RunFiles {
+    SimState s;
+    QTemporaryDir dir;
+    std::filesystem::path Path() const { return dir.path().toStdString(); }
+};
+
+// The scenario computed once per test case; its files stay while the case runs.
+std::unique_ptr<RunFiles> Compute(const char* scenarioName)
+{
+    auto run = std::make_unique<RunFiles>();
+    dwello::testing::FillProgramTexts(run->s);
+    run->s.MicroSign = "\u00B5";
+    run->s.SuperscriptThree = "\u00B3";
+    std::ifstream in(std::filesystem::path(DWELLO_OUTPUT_TEST_DIR) / "../engine/scenarios" / scenarioName);
+    scenario::LoadScenario(nlohmann::json::parse(in), run->s);
+    CalcParameters(run->s);
+    EXPECT_EQ(RunSimulation(run->s, run->Path()).Outcome, RunOutcome::Complete);
+    return run;
+}
+
+std::vector<std::vector<std::string>> Lines(const RunFiles& run, const char* file)
+{
+    return ReadTempFile(run.Path() / file).lines;
+}
+
+QString Shown(const std::vector<std::string>& line, int field)
+{
+    return FormatForDisplay(QString::fromStdString(FieldOrEmpty(line, static_cast<std::size_t>(field))));
+}
+
+class ReadersAfterARun : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { run_ = Compute(GetParam()); }
+    std::unique_ptr<RunFiles> run_;
+};
+
+// Field of column c (1 ..) of a table for room r, or -1 for a "-" cell.
+struct TableCase {
+    SeriesTable table;
+    const char* gFile;
+    const char* mFile;
+    std::function<int(int c, int r, int rooms, AmountPart part)> field;
+    int columns;
+};
+
+}  // namespace
+
+TEST_P(ReadersAfterARun, EveryTableCellShowsItsFieldOfTheChosenRoom)
+{
+    const SimState& s = run_->s;
+    const int R = s.RoomCount;
+    const auto block = [](int k) {
+        return [k](int c, int r, int, AmountPart) { return k * r + c; };
+    };
+    // Air, soft, hard, wallboard of the room, then the air circulator, then
+    // the water, which only room 1 shows.
+    const auto withHouseFields = [](int c, int r, int rooms, AmountPart) {
+        if (c <= 4)
+            return 1 + 4 * r + (c - 1);
+        if (c == 5)
+            return 1 + 4 * rooms;
+        return r == 0 ? 2 + 4 * rooms : -1;
+    };
+    const std::vector<TableCase> cases = {
+        {SeriesTable::Fugacity, "Results-Fugacity-only100.csv", "Results-Fugacity-only100.csv",
+         withHouseFields,
+         6},
+        {SeriesTable::Concentration, "Results-ConcentrationG.csv", "Results-ConcentrationM.csv",
+         withHouseFields,
+         6},
+        {SeriesTable::Amount, "Results-AmountG.csv", "Results-AmountM.csv",
+         [](int c, int r, int, AmountPart part) {
+             return 1 + 12 * r + 3 * (c - 1) + static_cast<int>(part);
+         },
+         4},
+        {SeriesTable::MassByArea, "Results-AmountPerAreaG.csv", "Results-AmountPerAreaM.csv", block(3), 3},
+        {SeriesTable::FluxAdvect, "Results-FluxAdvG.csv", "Results-FluxAdvM.csv", block(4), 4},
+        {SeriesTable::FluxReact, "Results-FluxReactG.csv", "Results-FluxReactM.csv", block(4), 4},
+        {SeriesTable::FluxIntermedia, "Results-FluxInterG.csv", "Results-FluxInterM.csv", block(6), 6},
+        {SeriesTable::EmisFlux, "Results-EmisFluxG.csv", "Results-EmisFluxM.csv", block(4), 4},
+    };
+    std::vector<AmountPart> parts = {AmountPart::Total};
+    if (s.ChemKawOpt == KawOption::SolubilityVapourPressure)
+        parts = {AmountPart::Total, AmountPart::Pure, AmountPart::Sorbed};
+
+    for (const TableCase& t : cases)
+        for (const QuantityUnit unit : {QuantityUnit::Gram, QuantityUnit::Mole}) {
+            const auto lines = Lines(*run_, unit == QuantityUnit::Gram ? t.gFile : t.mFile);
+            ASSERT_GE(lines.size(), static_cast<std::size_t>(s.PrintCount));
+            for (const AmountPart part : parts) {
+                if (part != AmountPart::Total && t.table != SeriesTable::Amount)
+                    continue;
+                for (int r = 0; r < R; ++r) {
+                    SeriesRequest request;
+                    request.table = t.table;
+                    request.unit = unit;
+                    request.part = part;
+                    request.room = r;
+                    request.roomCount = R;
+                    request.printCount = s.PrintCount;
+                    request.rowsAsked = 100;
+                    FlexGrid grid;
+                    LoadSeriesTable(grid, request, run_->Path());
+                    const int first = grid.rowCount() - 100;
+                    for (int i = 0; i < 100; ++i) {
+                        const auto& line = lines[static_cast<std::size_t>(i)];
+                        const std::string where = std::string(t.gFile) + (unit == QuantityUnit::Mole ? " mol" : " g")
+                            + " room " + std::to_string(r) + " line " + std::to_string(i);
+                        ASSERT_EQ(grid.Text(first + i, 0), Shown(line, 0)) << where;
+                        for (int c = 1; c <= t.columns; ++c) {
+                            const int field = t.field(c, r, R, part);
+                            const QString expected = field < 0 ? QStringLiteral("-") : Shown(line, field);
+                            ASSERT_EQ(grid.Text(first + i, c), expected) << where << " column " << c;
+                        }
+                    }
+                }
+            }
+        }
+}
+
+TEST_P(ReadersAfterARun, ChartPointsAreTheBoxesFieldsTimesAMillion)
+{
+    const SimState& s = run_->s;
+    const int R = s.RoomCount;
+    ChartTicks ticks{};
+    ticks.fill(true);
+    const struct {
+        int quantity;
+        const char* file;
+    } quantities[] = {{ChartQuantity::Fugacity, "Results-Fugacity-only100.csv"},
+                      {ChartQuantity::Concentration, "Results-ConcentrationG.csv"},
+                      {ChartQuantity::Amount, "Results-AmountG.csv"}};
+    for (const auto& q : quantities) {
+        const auto lines = Lines(*run_, q.file);
+        const auto series = LoadChartSeries(run_->Path(), ticks, q.quantity, s);
+        const bool amount = q.quantity == ChartQuantity::Amount;
+        ASSERT_EQ(series.size(), static_cast<std::size_t>(4 * R + (amount ? 0 : 2)));
+        for (const ChartSeries& one : series) {
+            int field = 0;
+            if (one.box == ChartWaterBox)
+                field = 2 + 4 * R;
+            else if (one.box == ChartAirCirculatorBox)
+                field = 1 + 4 * R;
+            else
+                field = amount ? 3 * (one.box + 1) : 1 + one.box;
+            ASSERT_EQ(one.points.size(), std::min<qsizetype>(100, static_cast<qsizetype>(lines.size())));
+            for (qsizetype j = 0; j < one.points.size(); ++j) {
+                const auto& line = lines[static_cast<std::size_t>(j)];
+                EXPECT_EQ(one.points[j].x(), static_cast<float>(std::stod(line[0])));
+                EXPECT_EQ(one.points[j].y(),
+                          static_cast<double>(static_cast<float>(std::stod(line[static_cast<std::size_t>(field)]))) * 1e6)
+                    << q.file << " box " << one.box << " line " << j;
+            }
+        }
+    }
+}
+
+TEST_P(ReadersAfterARun, DiagramLabelsShowTheRoomsFieldsAtEachListedTime)
+{
+    const SimState& s = run_->s;
+    const QStringList times = DiagramTimeList(run_->Path() / "Results-Fugacity-only100.csv");
+    const auto diagram = Lines(*run_, "Diagram.csv");
+    ASSERT_EQ(static_cast<std::size_t>(times.size()), diagram.size());
+    for (const int at : {0, 1, static_cast<int>(times.size()) - 1}) {
+        const auto row = DiagramRowAt(run_->Path() / "Diagram.csv", times[at].toFloat());
+        ASSERT_TRUE(row.has_value());
+        ASSERT_EQ(*row, diagram[static_cast<std::size_t>(at)]);
+        for (int r = 0; r < s.RoomCount; ++r) {
+            const int base = 8 + 30 * r;
+            const QStringList fug = DiagramLabelTexts(DiagramLabelArray::Fugacity, *row, r, "3");
+            EXPECT_EQ(fug[0], "Fug. " + Shown(*row, 1) + " nPa");
+            EXPECT_EQ(fug[3], "Fug. " + Shown(*row, base) + " nPa");
+            EXPECT_EQ(fug[6], "Fug. " + Shown(*row, base + 3) + " nPa");
+            const QStringList conc = DiagramLabelTexts(DiagramLabelArray::Conc, *row, r, "3");
+            EXPECT_EQ(conc[0], "Conc. " + Shown(*row, 4) + " ng/m3");
+            EXPECT_EQ(conc[4], "Conc. " + Shown(*row, base + 5) + " ng/m3");
+            const QStringList amount = DiagramLabelTexts(DiagramLabelArray::Amount, *row, r, "3");
+            EXPECT_EQ(amount[2], "Amount " + Shown(*row, base + 10) + " ng");
+            const QStringList emis = DiagramLabelTexts(DiagramLabelArray::FluxEmis, *row, r, "3");
+            EXPECT_EQ(emis[0], Shown(*row, 7));
+            EXPECT_EQ(emis[1], Shown(*row, base + 12));
+            const QStringList react = DiagramLabelTexts(DiagramLabelArray::FluxReact, *row, r, "3");
+            EXPECT_EQ(react[3], Shown(*row, base + 19));
+            const QStringList flux0 = DiagramLabelTexts(DiagramLabelArray::Flux0, *row, r, "3");
+            EXPECT_EQ(flux0, (QStringList{Shown(*row, base + 20), Shown(*row, base + 21), Shown(*row, base + 22),
+                                          Shown(*row, base + 23)}));
+            const QStringList flux1 = DiagramLabelTexts(DiagramLabelArray::Flux1, *row, r, "3");
+            EXPECT_EQ(flux1, (QStringList{Shown(*row, base + 25), Shown(*row, base + 24), Shown(*row, base + 27),
+                                          Shown(*row, base + 26), Shown(*row, base + 29), Shown(*row, base + 28)}));
+        }
+    }
+}
+
+TEST_P(ReadersAfterARun, SavedRowsAreTheFilesLinesAndPbpkCellsTheirFugacities)
+{
+    const SimState& s = run_->s;
+    const int R = s.RoomCount;
+    QBuffer full;
+    full.open(QIODevice::WriteOnly);
+    WriteFullResults(s, run_->dir.path(), full, dwello::testing::FixedClock());
+    const QList<QByteArray> saved = full.data().split('\n');
+
+    // Each copied file's lines, blanks dropped and joined by commas, stand
+    // together under their block's column names, in file order.
+    const char* copied[] = {"Results-Fugacity-only100.csv", "Results-ConcentrationG.csv", "Results-ConcentrationM.csv",
+                            "Results-AmountG.csv",          "Results-AmountM.csv",        "Results-AmountPerAreaG.csv",
+                            "Results-AmountPerAreaM.csv",   "Results-FluxAdvG.csv",       "Results-FluxAdvM.csv",
+                            "Results-FluxReactG.csv",       "Results-FluxReactM.csv",     "Results-FluxInterG.csv",
+                            "Results-FluxInterM.csv",       "Results-EmisFluxG.csv",      "Results-EmisFluxM.csv"};
+    qsizetype from = 0;
+    for (const char* file : copied) {
+        const auto lines = Lines(*run_, file);
+        std::vector<QByteArray> expected;
+        for (const auto& fields : lines) {
+            std::string joined = fields[0];
+            for (std::size_t i = 1; i < fields.size(); ++i)
+                joined += "," + fields[i];
+            expected.push_back(QByteArray::fromStdString(joined + "\r"));
+        }
+        qsizetype at = from;
+        while (at < saved.size() && saved[at] != expected[0])
+            ++at;
+        ASSERT_LT(at, saved.size()) << file;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(saved[at + static_cast<qsizetype>(i)], expected[i]) << file << " line " << i;
+        EXPECT_EQ(saved[at + static_cast<qsizetype>(expected.size())], "\r") << file;
+        from = at + static_cast<qsizetype>(expected.size());
+    }
+
+    QBuffer pbpk;
+    pbpk.open(QIODevice::WriteOnly);
+    WritePbpkInput(s, run_->dir.path(), pbpk);
+    const QList<QByteArray> out = pbpk.data().split('\n');
+    const auto all = Lines(*run_, "Results-Fugacity-All.csv");
+    ASSERT_EQ(static_cast<std::size_t>(out.size()), 18 + all.size() + 1);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        std::string line = all[i][0];
+        for (int r = 0; r < R; ++r)
+            line += "," + all[i][static_cast<std::size_t>(1 + 4 * r)];
+        line += "," + all[i][static_cast<std::size_t>(2 + 4 * R)] + "\r";
+        ASSERT_EQ(out[18 + static_cast<qsizetype>(i)].toStdString(), line) << "line " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ReadersAfterARun,
+                         ::testing::Values("three-rooms-supersaturated.json", "two-rooms.json"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name = name.substr(0, name.find('.'));
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
