@@ -181,10 +181,10 @@ void CalcDIntermedia(SimState& s)
 void CalcDAdvect(SimState& s)
 {
     for (int r = 0; r < s.RoomCount; ++r) {
-        const double vz = s.CompVolume[Air][r] * s.BulkZ[Air][r];
-        s.DProcess[Air][AirCirculator][r] = s.AirExchRate[Air][AirCirculator][r] * vz;
+        // Rate x volume, then x Z, in this order for every advective D value.
+        s.DProcess[Air][AirCirculator][r] = s.AirExchRate[Air][AirCirculator][r] * s.CompVolume[Air][r] * s.BulkZ[Air][r];
         s.DProcess[AirCirculator][Air][r] = s.DProcess[Air][AirCirculator][r];
-        s.DProcess[Air][Outdoor][r] = s.AirExchRate[Air][Outdoor][r] * vz;
+        s.DProcess[Air][Outdoor][r] = s.AirExchRate[Air][Outdoor][r] * s.CompVolume[Air][r] * s.BulkZ[Air][r];
         s.DProcess[Outdoor][Air][r] = s.DProcess[Air][Outdoor][r];
         s.DAdvectTotal[r] = s.DProcess[Outdoor][Air][r] + s.DProcess[AirCirculator][Air][r];
     }

@@ -210,6 +210,35 @@ TEST(DValues, ZeroOutdoorExchangeKeepsAirLossPositive)
     EXPECT_GT(s.DTotal[Air][0], 0);
 }
 
+TEST(DValues, AdvectionMultipliesRateVolumeAndZInTurn)
+{
+    // Exchange rate x air volume, then x Z of air: the product taken in
+    // another order differs in the last bits for these rooms, and every
+    // advective D value, flux and air-circulator fugacity inherits it.
+    SimState s;
+    FillChemical(s, 2, 3);
+    FillHouse(s, 3);
+    const double toCirculator[] = {3.1, 1.3, 2.9}, toOutdoor[] = {0.8, 0.3, 0.7};
+    for (int r = 0; r < 3; ++r) {
+        s.AirExchRate[Air][AirCirculator][r] = s.AirExchRate[AirCirculator][Air][r] = toCirculator[r];
+        s.AirExchRate[Air][Outdoor][r] = s.AirExchRate[Outdoor][Air][r] = toOutdoor[r];
+    }
+    CalcParameters(s);
+    int regroupedDiffers = 0;
+    for (int r = 0; r < 3; ++r) {
+        for (int to : {AirCirculator, Outdoor}) {
+            const double rate = s.AirExchRate[Air][to][r];
+            const double expected = rate * s.CompVolume[Air][r] * s.BulkZ[Air][r];
+            EXPECT_EQ(s.DProcess[Air][to][r], expected) << "room " << r << " to " << to;
+            EXPECT_EQ(s.DProcess[to][Air][r], expected) << "room " << r << " from " << to;
+            if (rate * (s.CompVolume[Air][r] * s.BulkZ[Air][r]) != expected)
+                ++regroupedDiffers;
+        }
+        EXPECT_EQ(s.DAdvectTotal[r], s.DProcess[Outdoor][Air][r] + s.DProcess[AirCirculator][Air][r]);
+    }
+    EXPECT_GT(regroupedDiffers, 0) << "the case no longer tells the two orders apart";
+}
+
 TEST(DValues, EquivalentFlowPairsAreEqual)
 {
     SimState s = Derived(2, 2);
