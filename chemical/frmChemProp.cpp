@@ -278,7 +278,7 @@ void frmChemProp::ConnectHandlers()
 
 void frmChemProp::Form_Load()
 {
-    State().DbOperation = DatabaseOperation::NothingPending;
+    State().DbOperation = DatabaseOperation::NoOperation;
     Shell().FieldError = false;
     CentreOnScreen(this);
     SetHourglass();
@@ -648,7 +648,7 @@ void frmChemProp::cmdCPOK_Click()
     }
     if (StyleNumber(m.ContinueAnswer) == MsgResult::OK && !m.FieldError) {
         AssignVar();
-        State().DbOperation = DatabaseOperation::NothingPending;
+        State().DbOperation = DatabaseOperation::NoOperation;
         QDialog::done(QDialog::Accepted);
         if (onAccepted)
             onAccepted();
@@ -661,7 +661,7 @@ void frmChemProp::cdmCPCanc_Click()
 {
     State().RestoreOriginals = true;
     CancelChemProp(*this);
-    State().DbOperation = DatabaseOperation::NothingPending;
+    State().DbOperation = DatabaseOperation::NoOperation;
     QDialog::done(QDialog::Rejected);
 }
 
@@ -718,7 +718,7 @@ void frmChemProp::cmdSave_Click()
         SetDefaultPointer();
         return;
     }
-    State().DbOperation = DatabaseOperation::NothingPending;
+    State().DbOperation = DatabaseOperation::NoOperation;
     Search_ChemDB();
     if (m.ChemInDatabase) {
         CompareFields();
@@ -726,16 +726,16 @@ void frmChemProp::cmdSave_Click()
             SetDefaultPointer();
             m.MsgAnswer = QString::number(
                 ShowMessage(m.ChemExistsPrompt, m.FieldCheckStyle, m.CannotSaveChemTitle, this));
-            State().DbOperation = DatabaseOperation::NothingPending;
+            State().DbOperation = DatabaseOperation::NoOperation;
         } else {
-            State().DbOperation = DatabaseOperation::ChemClarify;
+            State().DbOperation = DatabaseOperation::ChemClarification;
             SetBandColour(lblTitle, TitleGreyColour);
             SetDefaultPointer();
             frmdbClarify clarify(ChemicalClarifySide(*this), this);
             RunModal(&clarify);
         }
     } else {
-        State().DbOperation = DatabaseOperation::ChemAdd;
+        State().DbOperation = DatabaseOperation::ChemAddition;
         SetBandColour(lblTitle, TitleGreyColour);
         SetDefaultPointer();
         frmConfirmChem confirm(*this, QString(), this);
@@ -746,10 +746,10 @@ void frmChemProp::cmdSave_Click()
 
 void frmChemProp::cmdDBDel_Click()
 {
-    State().DbOperation = DatabaseOperation::NothingPending;
+    State().DbOperation = DatabaseOperation::NoOperation;
     Search_ChemDB();
-    State().DbOperation = Shell().ChemInDatabase ? DatabaseOperation::ChemDelete
-                                                 : DatabaseOperation::ChemRemoveFromSim;
+    State().DbOperation = Shell().ChemInDatabase ? DatabaseOperation::ChemDeletion
+                                                 : DatabaseOperation::ChemSimulationDeletion;
     SetBandColour(lblTitle, TitleGreyColour);
     frmConfirmChem confirm(*this, QString(), this);
     RunModal(&confirm);

@@ -184,15 +184,15 @@ void frmConfirmChem::FormSettings()
         "Please verify your entries,then select \"Delete\" to proceed, or \"Cancel\".");
     QString title;
     switch (State().DbOperation) {
-    case DatabaseOperation::ChemAdd:
-    case DatabaseOperation::ChemAddNewName:
+    case DatabaseOperation::ChemAddition:
+    case DatabaseOperation::ChemAdditionRenamed:
         title = QStringLiteral("Database Addition");
         Label1->setText(
             QStringLiteral("The following addition will be made to the Chemical Database."));
         Label2->setText(QStringLiteral(
             "Please verify your entries, then select \"Add\" to proceed, or \"Cancel\"."));
         cmdDB_OK->setText(QStringLiteral("&Add"));
-        lblChemName->setText(State().DbOperation == DatabaseOperation::ChemAdd
+        lblChemName->setText(State().DbOperation == DatabaseOperation::ChemAddition
                                  ? chem_.cboChemName->currentText()
                                  : newName_);
         SetFrames();
@@ -209,7 +209,7 @@ void frmConfirmChem::FormSettings()
         lblChemName->setText(chem_.cboChemName->currentText());
         SetFrames();
         break;
-    case DatabaseOperation::ChemDelete:
+    case DatabaseOperation::ChemDeletion:
         title = QStringLiteral("Database Deletion");
         Label1->setText(QStringLiteral("This chemical will be deleted from the Chemical Database."));
         Label2->setText(pleaseDelete);
@@ -392,7 +392,7 @@ void frmConfirmChem::UpdateChemProp()
     std::optional<RowId> row;
     if (entries.ok() && !entries.value.isEmpty()) {
         const int op = State().DbOperation;
-        if (op == DatabaseOperation::ChemAdd || op == DatabaseOperation::ChemAddNewName
+        if (op == DatabaseOperation::ChemAddition || op == DatabaseOperation::ChemAdditionRenamed
             || op == DatabaseOperation::ChemChange)
             row = db::findExactName(entries.value, lblChemName->text());
         else
@@ -449,8 +449,8 @@ void frmConfirmChem::cmdDB_OK_Click()
 {
     SetHourglass();
     switch (State().DbOperation) {
-    case DatabaseOperation::ChemAdd:
-    case DatabaseOperation::ChemAddNewName:
+    case DatabaseOperation::ChemAddition:
+    case DatabaseOperation::ChemAdditionRenamed:
         Report(AddRecord());
         UpdateChemProp();
         break;
@@ -458,11 +458,11 @@ void frmConfirmChem::cmdDB_OK_Click()
         Report(ChangeRecord());
         UpdateChemProp();
         break;
-    case DatabaseOperation::ChemDelete:
+    case DatabaseOperation::ChemDeletion:
         Report(DeleteRecord());
         UpdateChemProp();
         break;
-    case DatabaseOperation::ChemRemoveFromSim:
+    case DatabaseOperation::ChemSimulationDeletion:
         UpdateChemProp();
         break;
     default:
@@ -471,12 +471,12 @@ void frmConfirmChem::cmdDB_OK_Click()
     SetBandColour(chem_.lblTitle, TitleBandColour);
     SetDefaultPointer();
     done(QDialog::Accepted);
-    State().DbOperation = DatabaseOperation::NothingPending;
+    State().DbOperation = DatabaseOperation::NoOperation;
 }
 
 void frmConfirmChem::cmdDB_Canc_Click()
 {
-    State().DbOperation = DatabaseOperation::NothingPending;
+    State().DbOperation = DatabaseOperation::NoOperation;
     SetBandColour(chem_.lblTitle, TitleBandColour);
     done(QDialog::Rejected);
 }

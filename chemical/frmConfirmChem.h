@@ -3,10 +3,10 @@
 // and, on confirmation, runs the record operation and reloads the chemical
 // dialog's name list and entries from the table.
 //
-// The pending operation comes in State().DbOperation (ChemAdd,
-// ChemAddNewName, ChemChange, ChemDelete, ChemRemoveFromSim); the caller has
+// The pending operation comes in State().DbOperation (ChemAddition,
+// ChemAdditionRenamed, ChemChange, ChemDeletion, ChemSimulationDeletion); the caller has
 // greyed the chemical dialog's title. On return the dialog has closed,
-// DbOperation is NothingPending and the chemical dialog's title is back to
+// DbOperation is NoOperation and the chemical dialog's title is back to
 // its normal colour.
 #pragma once
 

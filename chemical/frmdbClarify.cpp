@@ -95,14 +95,14 @@ void frmdbClarify::Form_Load()
     SetHourglass();
     const int op = State().DbOperation;
     const QString change = QStringLiteral("CHANGE the properties of ");
-    if (op == DatabaseOperation::ChemClarify) {
+    if (op == DatabaseOperation::ChemClarification) {
         Label2->setText(QStringLiteral(
             "The chemical you have selected to save is in the\n\rdatabase.  However, one or more "
             "of the \n\rchemical properties differ from those in the database."));
         optSave[0]->setText(change);
         lblOptSave->setText(side_.name + QStringLiteral(" in the database."));
         optSave[1]->setText(QStringLiteral("RENAME this chemical and add to the database."));
-    } else if (op == DatabaseOperation::HouseClarify) {
+    } else if (op == DatabaseOperation::HouseClarification) {
         Label2->setText(QStringLiteral(
             "The House you have selected to save is in the\n\rdatabase.  However, one or more "
             "of the House\n\rproperties differ from those in the database."));
@@ -131,8 +131,8 @@ void frmdbClarify::cmdOK_Click()
             ShowMessage(m.SelectSaveOptionPrompt, m.FieldCheckStyle, m.SelectSaveOptionTitle, this));
         return;
     }
-    const bool chemical = s.DbOperation == DatabaseOperation::ChemClarify;
-    if (!chemical && s.DbOperation != DatabaseOperation::HouseClarify) {
+    const bool chemical = s.DbOperation == DatabaseOperation::ChemClarification;
+    if (!chemical && s.DbOperation != DatabaseOperation::HouseClarification) {
         done(QDialog::Rejected);
         return;
     }
@@ -171,8 +171,8 @@ void frmdbClarify::cmdOK_Click()
             RefuseNewName(chemical ? m.ChemExistsPrompt : m.HouseExistsPrompt, cannotSave);
             return;
         }
-        s.DbOperation = chemical ? DatabaseOperation::ChemAddNewName
-                                 : DatabaseOperation::HouseAddNewName;
+        s.DbOperation = chemical ? DatabaseOperation::ChemAdditionRenamed
+                                 : DatabaseOperation::HouseAdditionRenamed;
     }
     // The new name stays readable until the confirmation dialog has closed.
     if (side_.showConfirmation)
@@ -183,7 +183,7 @@ void frmdbClarify::cmdOK_Click()
 void frmdbClarify::cmdCancel_Click()
 {
     const int op = State().DbOperation;
-    if ((op == DatabaseOperation::ChemClarify || op == DatabaseOperation::HouseClarify)
+    if ((op == DatabaseOperation::ChemClarification || op == DatabaseOperation::HouseClarification)
         && side_.callerTitle)
         SetBandColour(side_.callerTitle, TitleBandColour);
     done(QDialog::Rejected);

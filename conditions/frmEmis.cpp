@@ -360,7 +360,7 @@ void frmEmis::cmdE_OK_Click()
     RunOk([this] { CheckFields(Shell().FieldError); },
           [this] {
               AssignValues();
-              State().DbOperation = DatabaseOperation::NothingPending;
+              State().DbOperation = DatabaseOperation::NoOperation;
           });
 }
 

@@ -180,7 +180,7 @@ void frmInitConc::cmdInitConc_OK_Click()
     RunOk([this] { CheckFields(); },
           [this] {
               AssignValues();
-              State().DbOperation = DatabaseOperation::NothingPending;
+              State().DbOperation = DatabaseOperation::NoOperation;
           });
 }
 

@@ -52,19 +52,19 @@ inline constexpr int SolubilityVapourPressure = 3;
 
 // Pending operation of the database dialogs.
 namespace DatabaseOperation {
-inline constexpr int ChemClarify = 0;
-inline constexpr int ChemAdd = 1;
-inline constexpr int ChemAddNewName = 2;
+inline constexpr int ChemClarification = 0;
+inline constexpr int ChemAddition = 1;
+inline constexpr int ChemAdditionRenamed = 2;
 inline constexpr int ChemChange = 3;
-inline constexpr int ChemDelete = 4;
-inline constexpr int ChemRemoveFromSim = 5;
-inline constexpr int HouseClarify = 10;
-inline constexpr int HouseAdd = 11;
-inline constexpr int HouseAddNewName = 12;
+inline constexpr int ChemDeletion = 4;
+inline constexpr int ChemSimulationDeletion = 5;
+inline constexpr int HouseClarification = 10;
+inline constexpr int HouseAddition = 11;
+inline constexpr int HouseAdditionRenamed = 12;
 inline constexpr int HouseChange = 13;
-inline constexpr int HouseDelete = 14;
-inline constexpr int HouseRemoveFromSim = 15;
-inline constexpr int NothingPending = 22;
+inline constexpr int HouseDeletion = 14;
+inline constexpr int HouseSimulationDeletion = 15;
+inline constexpr int NoOperation = 22;
 }  // namespace DatabaseOperation
 
 inline constexpr int MaxRooms = 3;

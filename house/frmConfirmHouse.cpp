@@ -234,15 +234,15 @@ void frmConfirmHouse::FormSettings()
         "Please verify your entries, then select \"Delete\" to proceed with the deletion, or "
         "\"Cancel\" to return to the House Properties window.");
     switch (State().DbOperation) {
-    case DatabaseOperation::HouseAdd:
-    case DatabaseOperation::HouseAddNewName:
+    case DatabaseOperation::HouseAddition:
+    case DatabaseOperation::HouseAdditionRenamed:
         lblTitle->setText(QStringLiteral("Database Addition"));
         lblDbOp->setText(QStringLiteral("The following addition will be made to the House Database."));
         lblInfo->setText(QStringLiteral(
             "Please verify your entries,then select \"Add\" to proceed, or \"Cancel\" to return to "
             "the House Properties window."));
         cmdOK->setText(QStringLiteral("&Add"));
-        lblHouseName->setText(State().DbOperation == DatabaseOperation::HouseAddNewName ? newName_
+        lblHouseName->setText(State().DbOperation == DatabaseOperation::HouseAdditionRenamed ? newName_
                                                                                         : houseName);
         SetFrames();
         break;
@@ -258,7 +258,7 @@ void frmConfirmHouse::FormSettings()
         lblHouseName->setText(houseName);
         SetFrames();
         break;
-    case DatabaseOperation::HouseDelete:
+    case DatabaseOperation::HouseDeletion:
         lblTitle->setText(QStringLiteral("Database Deletion"));
         lblDbOp->setText(QStringLiteral("The following house will be deleted from the House Database."));
         lblInfo->setText(deleteInfo);
@@ -381,7 +381,7 @@ void frmConfirmHouse::UpdateHouseProp()
     if (entries.ok() && !entries.value.isEmpty()) {
         row = entries.value.first().row;
         const int op = State().DbOperation;
-        if (op == DatabaseOperation::HouseAdd || op == DatabaseOperation::HouseAddNewName
+        if (op == DatabaseOperation::HouseAddition || op == DatabaseOperation::HouseAdditionRenamed
             || op == DatabaseOperation::HouseChange)
             row = db::findExactName(entries.value, lblHouseName->text());
     }
@@ -415,10 +415,10 @@ void frmConfirmHouse::cmdOK_Click()
     SetHourglass();
     DbStatus status;
     switch (State().DbOperation) {
-    case DatabaseOperation::HouseAdd:
-    case DatabaseOperation::HouseAddNewName: status = AddRecord(); break;
+    case DatabaseOperation::HouseAddition:
+    case DatabaseOperation::HouseAdditionRenamed: status = AddRecord(); break;
     case DatabaseOperation::HouseChange: status = ChangeRecord(); break;
-    case DatabaseOperation::HouseDelete: status = DeleteRecord(); break;
+    case DatabaseOperation::HouseDeletion: status = DeleteRecord(); break;
     default: break;
     }
     if (!status.ok()) {

@@ -4,11 +4,11 @@
 // The pending operation is State().DbOperation; the dialog is shown modally
 // over the house dialog and lives only while it is shown:
 //
-//   State().DbOperation = DatabaseOperation::HouseAdd;
+//   State().DbOperation = DatabaseOperation::HouseAddition;
 //   frmConfirmHouse confirm(houseDialog);          // runs its load
 //   confirm.exec();
 //
-// For an addition under a new name (HouseAddNewName) the new name is given
+// For an addition under a new name (HouseAdditionRenamed) the new name is given
 // to the constructor.
 #pragma once
 

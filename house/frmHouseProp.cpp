@@ -597,7 +597,7 @@ void frmHouseProp::cmdHP_OK_Click()
 
     if (m.ContinueAnswer == QLatin1String("1") && !m.FieldError) {
         AssignValues();
-        State().DbOperation = DatabaseOperation::NothingPending;
+        State().DbOperation = DatabaseOperation::NoOperation;
         SetDefaultPointer();
         if (onAccepted)
             onAccepted();
@@ -702,10 +702,10 @@ void frmHouseProp::cmdSave_Click()
         SetDefaultPointer();
         return;
     }
-    State().DbOperation = DatabaseOperation::NothingPending;
+    State().DbOperation = DatabaseOperation::NoOperation;
     Search_HouseDB();
     if (!m.HouseInDatabase) {
-        State().DbOperation = DatabaseOperation::HouseAdd;
+        State().DbOperation = DatabaseOperation::HouseAddition;
         SetBandColour(lblTitle, TitleGreyColour);
         ShowConfirmation();
     } else {
@@ -713,9 +713,9 @@ void frmHouseProp::cmdSave_Click()
         if (m.EntryMatchesRecord) {
             m.MsgAnswer = QString::number(
                 ShowMessage(m.HouseExistsPrompt, m.FieldCheckStyle, m.CannotSaveHouseTitle, this));
-            State().DbOperation = DatabaseOperation::NothingPending;
+            State().DbOperation = DatabaseOperation::NoOperation;
         } else {
-            State().DbOperation = DatabaseOperation::HouseClarify;
+            State().DbOperation = DatabaseOperation::HouseClarification;
             SetBandColour(lblTitle, TitleGreyColour);
             ShowClarification();
         }
@@ -725,10 +725,10 @@ void frmHouseProp::cmdSave_Click()
 
 void frmHouseProp::cmdDBDel_Click()
 {
-    State().DbOperation = DatabaseOperation::NothingPending;
+    State().DbOperation = DatabaseOperation::NoOperation;
     Search_HouseDB();
-    State().DbOperation = Shell().HouseInDatabase ? DatabaseOperation::HouseDelete
-                                                  : DatabaseOperation::HouseRemoveFromSim;
+    State().DbOperation = Shell().HouseInDatabase ? DatabaseOperation::HouseDeletion
+                                                  : DatabaseOperation::HouseSimulationDeletion;
     SetBandColour(lblTitle, TitleGreyColour);
     ShowConfirmation();
 }

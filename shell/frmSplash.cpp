@@ -31,7 +31,7 @@ void ProgInitialize(SimState& s, const QString& programFolder)
     s.TakeOriginals = false;
     s.RestoreOriginals = false;
     s.HelpTopicKey = "";
-    s.DbOperation = DatabaseOperation::NothingPending;
+    s.DbOperation = DatabaseOperation::NoOperation;
     s.CompartmentName = {};
     s.CompartmentName[Compartment::Air] = "Air";
     s.CompartmentName[Compartment::SoftSurfaces] = "Soft Surfaces";

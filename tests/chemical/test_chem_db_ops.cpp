@@ -66,7 +66,7 @@ TEST_F(ChemDbTest, SaveOfANewNameAddsThroughTheConfirmationDialog)
     ScriptedMessages script;
     dlg->cmdSave_Click();
     EXPECT_TRUE(script.Asked().empty());
-    EXPECT_EQ(opAtOpening, DatabaseOperation::ChemAdd);
+    EXPECT_EQ(opAtOpening, DatabaseOperation::ChemAddition);
     EXPECT_EQ(label, "Pyrene");
     EXPECT_EQ(button, "&Add");
     EXPECT_EQ(callerColour, TitleGreyColour);
@@ -78,7 +78,7 @@ TEST_F(ChemDbTest, SaveOfANewNameAddsThroughTheConfirmationDialog)
     EXPECT_EQ(stored.Kaw, 0);  // not written
     EXPECT_EQ(ListNames(), (QStringList{"anthracene", "Benzene", "Naphthalene", "Pyrene"}));
     EXPECT_EQ(dlg->cboChemName->currentText(), "Pyrene");
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
     EXPECT_EQ(BandColour(dlg->lblTitle), TitleBandColour);
 }
 
@@ -93,7 +93,7 @@ TEST_F(ChemDbTest, SaveOfAStoredUnchangedChemicalIsRefused)
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_EQ(script.Asked()[0].title, "Cannot Save Current Chemical");
     EXPECT_EQ(script.Asked()[0].prompt, Shell().ChemExistsPrompt);
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
 }
 
 TEST_F(ChemDbTest, SaveWithABadFieldOpensNothing)
@@ -130,7 +130,7 @@ TEST_F(ChemDbTest, ClarificationShowsTheChemicalSideTexts)
     Type(dlg->txtMolMass, "130");
     modal.Then([&](QDialog* d) {
         auto* clarify = qobject_cast<frmdbClarify*>(d);
-        EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemClarify);
+        EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemClarification);
         EXPECT_EQ(clarify->Label2->text(),
                   "The chemical you have selected to save is in the\n\rdatabase.  However, one or "
                   "more of the \n\rchemical properties differ from those in the database.");
@@ -144,7 +144,7 @@ TEST_F(ChemDbTest, ClarificationShowsTheChemicalSideTexts)
     });
     dlg->cmdSave_Click();
     EXPECT_EQ(modal.opened, QStringList{"Database Operation Clarification"});
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemClarify);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemClarification);
     EXPECT_EQ(BandColour(dlg->lblTitle), TitleBandColour);
     EXPECT_EQ(StoredRecord("Naphthalene").MolarMass, 128.17);
 }
@@ -161,7 +161,7 @@ TEST_F(ChemDbTest, ClarificationChangeReplacesTheStoredValues)
             clarify->cmdOK_Click();  // no option chosen
             EXPECT_EQ(script.Asked().size(), 1u);
             EXPECT_EQ(script.Asked()[0].title, "Select Save Option");
-            EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemClarify);
+            EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemClarification);
             EXPECT_FALSE(IsHighlighted(clarify->txtNewNm));
         }
         clarify->optSave[0]->setChecked(true);
@@ -183,7 +183,7 @@ TEST_F(ChemDbTest, ClarificationChangeReplacesTheStoredValues)
     EXPECT_EQ(stored.MolarMass, 130);
     EXPECT_EQ(dlg->cboChemName->currentText(), "NAPHTHALENE");
     EXPECT_EQ(dlg->txtMolMass->text(), "130");
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
 }
 
 TEST_F(ChemDbTest, ClarificationRenameRefusesBadOrStoredNamesThenAdds)
@@ -215,7 +215,7 @@ TEST_F(ChemDbTest, ClarificationRenameRefusesBadOrStoredNamesThenAdds)
             }
             EXPECT_EQ(clarify->txtNewNm->text(), r.left);
             EXPECT_TRUE(IsHighlighted(clarify->txtNewNm));
-            EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemClarify);
+            EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemClarification);
         }
         clarify->txtNewNm->setText("Naphthalene B");
         clarify->cmdOK_Click();
@@ -223,7 +223,7 @@ TEST_F(ChemDbTest, ClarificationRenameRefusesBadOrStoredNamesThenAdds)
     });
     QString shownName;
     modal.Then([&](QDialog* d) {
-        EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemAddNewName);
+        EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemAdditionRenamed);
         shownName = qobject_cast<frmConfirmChem*>(d)->lblChemName->text();
         return ConfirmOk(d);
     });
@@ -252,7 +252,7 @@ TEST_F(ChemDbTest, CancellingTheConfirmationAlsoClosesTheClarification)
     EXPECT_TRUE(clarifyClosed);
     EXPECT_EQ(StoredRecord("Naphthalene").MolarMass, 128.17);
     EXPECT_EQ(dlg->txtMolMass->text(), "140");
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
     EXPECT_EQ(BandColour(dlg->lblTitle), TitleBandColour);
 }
 
@@ -263,7 +263,7 @@ TEST_F(ChemDbTest, DeleteShowsTheStoredValuesAndRemovesTheRecord)
     Type(dlg->txtMolMass, "999");  // shown, but the deletion shows the table
     modal.Then([&](QDialog* d) {
         auto* confirm = qobject_cast<frmConfirmChem*>(d);
-        EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemDelete);
+        EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemDeletion);
         EXPECT_EQ(confirm->lblTitle->text(), "Database Deletion");
         EXPECT_EQ(confirm->cmdDB_OK->text(), "D&elete");
         EXPECT_EQ(confirm->lblMolMass->text(), "178.23");
@@ -288,7 +288,7 @@ TEST_F(ChemDbTest, DeleteOfAnUnstoredNameRemovesItFromTheSimulationOnly)
     dlg->cboChemName->setEditText("Not stored");
     modal.Then([&](QDialog* d) {
         auto* confirm = qobject_cast<frmConfirmChem*>(d);
-        EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemRemoveFromSim);
+        EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemSimulationDeletion);
         EXPECT_EQ(confirm->lblTitle->text(), "Simulation Deletion");
         EXPECT_EQ(confirm->lblKaw[1]->text(), "557");
         return ConfirmOk(d);
@@ -305,7 +305,7 @@ TEST_F(ChemDbTest, CancelInTheConfirmationChangesNothing)
     modal.Then(ConfirmCancel);
     dlg->cmdDBDel_Click();
     EXPECT_EQ(StoredCount(), 3);
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
     EXPECT_EQ(dlg->cboChemName->currentText(), "Naphthalene");
 }
 
@@ -369,7 +369,7 @@ TEST_F(ChemDbTest, AWriteTheTableRefusesIsReported)
     dlg->cmdSave_Click();
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_EQ(script.Asked()[0].title, "Database Addition");
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
 }
 
 TEST_F(ChemDbTest, HelpOfTheClarificationAndConfirmationDialogsOpensTheirTopics)
@@ -383,10 +383,10 @@ TEST_F(ChemDbTest, HelpOfTheClarificationAndConfirmationDialogsOpensTheirTopics)
         SetBandColour(title, TitleBandColour);
         State().HelpTopicKey.clear();
     });
-    State().DbOperation = DatabaseOperation::ChemClarify;
+    State().DbOperation = DatabaseOperation::ChemClarification;
     frmdbClarify clarify(ChemicalClarifySide(*dlg));
     clarify.cmdHelp_Click();
-    State().DbOperation = DatabaseOperation::ChemRemoveFromSim;
+    State().DbOperation = DatabaseOperation::ChemSimulationDeletion;
     frmConfirmChem confirm(*dlg, QString());
     confirm.cmdDB_Help_Click();
     SetLargeHelpOpener({});
@@ -434,7 +434,7 @@ TEST_F(ChemDbTest, ClarificationServesTheHouseSide)
                          confirmedOp = State().DbOperation;
                      }};
 
-    State().DbOperation = DatabaseOperation::HouseClarify;
+    State().DbOperation = DatabaseOperation::HouseClarification;
     {
         frmdbClarify clarify(side);
         EXPECT_EQ(clarify.Label2->text(),
@@ -454,22 +454,22 @@ TEST_F(ChemDbTest, ClarificationServesTheHouseSide)
         EXPECT_EQ(script.Asked().back().title, "Incomplete Field");
         clarify.txtNewNm->setText("Villa");
         clarify.cmdOK_Click();
-        EXPECT_EQ(confirmedOp, DatabaseOperation::HouseAddNewName);
+        EXPECT_EQ(confirmedOp, DatabaseOperation::HouseAdditionRenamed);
         EXPECT_EQ(confirmedName, "Villa");
     }
-    State().DbOperation = DatabaseOperation::HouseClarify;
+    State().DbOperation = DatabaseOperation::HouseClarification;
     {
         frmdbClarify clarify(side);
         clarify.optSave[0]->setChecked(true);
         clarify.cmdOK_Click();
         EXPECT_EQ(confirmedOp, DatabaseOperation::HouseChange);
     }
-    State().DbOperation = DatabaseOperation::HouseClarify;
+    State().DbOperation = DatabaseOperation::HouseClarification;
     {
         frmdbClarify clarify(side);
         clarify.cmdCancel_Click();
         EXPECT_EQ(BandColour(&houseTitle), TitleBandColour);
-        EXPECT_EQ(State().DbOperation, DatabaseOperation::HouseClarify);
+        EXPECT_EQ(State().DbOperation, DatabaseOperation::HouseClarification);
     }
 }
 

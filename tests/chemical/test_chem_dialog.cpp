@@ -27,7 +27,7 @@ TEST_F(ChemDialogTest, LoadingListsSortedNamesAndShowsTheFirstRecordInTableOrder
     EXPECT_EQ(dlg->txtKoa->text(), "5.13");
     EXPECT_TRUE(dlg->optKaw[0]->isChecked());
     EXPECT_EQ(dlg->txtKaw[0]->text(), "0.0174");
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
 }
 
 TEST_F(ChemDialogTest, StoredNegligibleHalfLivesShowTicked)
@@ -333,7 +333,7 @@ TEST_F(ChemDialogTest, CancelRestoresWhatTheDialogShowedWhenOpened)
     EXPECT_TRUE(dlg->optPart[0]->isChecked());
     EXPECT_TRUE(dlg->fmKoa->isVisibleTo(dlg.get()));
     EXPECT_FALSE(State().RestoreOriginals);
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
     ASSERT_TRUE(dlg->dBChemData.CurrentRow.has_value());
     EXPECT_EQ(dlg->dBChemData.Current()->ChemName, "Naphthalene");
 }

@@ -41,7 +41,7 @@ TEST_F(EmisChecksTest, RightAfterLoadOkStoresNoEmissionEverywhere)
     SetHouse(2, false);
     State().EmisType[1][2] = 3.0;  // room 3 of an earlier house
     State().HasWaterUse = true;
-    State().DbOperation = DatabaseOperation::ChemAdd;
+    State().DbOperation = DatabaseOperation::ChemAddition;
     frmEmis d;
     QSignalSpy okClicked(&d, &frmEmis::okClicked);
     QSignalSpy accepted(&d, &QDialog::accepted);
@@ -65,7 +65,7 @@ TEST_F(EmisChecksTest, RightAfterLoadOkStoresNoEmissionEverywhere)
     EXPECT_EQ(s.EmisType[0][0], 0) << "the aerosol is never written";
     EXPECT_FALSE(s.HasWaterUse);
     EXPECT_EQ(s.WaterUseVolume, 0.0f);
-    EXPECT_EQ(s.DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(s.DbOperation, DatabaseOperation::NoOperation);
 }
 
 TEST_F(EmisChecksTest, SourcesAndWaterAreStoredAsEntered)

@@ -50,7 +50,7 @@ TEST_F(InitConcTest, OkStoresTheRoomsPresentAndOutdoorAirAndAccepts)
 {
     SetHouse(2, false);
     State().InitConc[1][2] = 9;  // room 3 of an earlier, larger house
-    State().DbOperation = DatabaseOperation::HouseAdd;
+    State().DbOperation = DatabaseOperation::HouseAddition;
     frmInitConc d;
     QSignalSpy accepted(&d, &QDialog::accepted);
     Type(d.txtInitConcR1[0], "1.5");
@@ -67,7 +67,7 @@ TEST_F(InitConcTest, OkStoresTheRoomsPresentAndOutdoorAirAndAccepts)
     EXPECT_EQ(s.InitConc[4][1], 2000);
     EXPECT_EQ(s.InitConc[1][2], 9);
     EXPECT_EQ(s.OutdoorConc, 7);
-    EXPECT_EQ(s.DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(s.DbOperation, DatabaseOperation::NoOperation);
     EXPECT_EQ(accepted.count(), 1);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_TRUE(d.isHidden());

@@ -62,7 +62,7 @@ protected:
         s.DatabasePath = db_.path().toStdString();
         s.ChemDataTemp_K = 298.15;
         s.TakeOriginals = false;
-        s.DbOperation = DatabaseOperation::NothingPending;
+        s.DbOperation = DatabaseOperation::NoOperation;
         s.SuperscriptTwo = "\u00B2";
         s.SuperscriptThree = "\u00B3";
         s.DegreeSign = "\u00B0";

@@ -59,14 +59,14 @@ TEST_F(HouseDialogTest, OkOnAnUnchangedStoredHouseAssignsWithoutAQuestion)
 {
     auto form = Open();
     QSignalSpy accepted(form.get(), &QDialog::accepted);
-    State().DbOperation = DatabaseOperation::HouseDelete;
+    State().DbOperation = DatabaseOperation::HouseDeletion;
     form->cmdHP_OK->click();
     EXPECT_TRUE(messages_.Asked().empty());
     EXPECT_EQ(accepted.count(), 1);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(State().SimHouseName, kSorvan);
     EXPECT_EQ(State().RoomCount, 3);
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
 }
 
 TEST_F(HouseDialogTest, OkOnAnUnsavedEntryAsksAndCancelKeepsTheDialogOpen)
@@ -132,7 +132,7 @@ TEST_F(HouseDialogTest, HelpGreysTheTitleWhileTheHouseHelpIsUp)
     EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
     EXPECT_TRUE(State().HelpTopicKey.empty());
 
-    State().DbOperation = DatabaseOperation::HouseRemoveFromSim;
+    State().DbOperation = DatabaseOperation::HouseSimulationDeletion;
     frmConfirmHouse confirm(*form);
     confirm.cmdHelp->click();
     EXPECT_EQ(key, "dbConfirmHouse");
@@ -267,7 +267,7 @@ TEST_F(HouseDialogTest, SaveOfAnUnchangedStoredHouseCannotSave)
     form->cmdSave->click();
     EXPECT_EQ(Titles(), QStringList{"Cannot Save Current House"});
     EXPECT_EQ(messages_.Asked()[0].prompt, QStringLiteral("This house already exists\r\nin the Database."));
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
 }
 
 TEST_F(HouseDialogTest, SaveChangesAStoredHouseFoundInAnotherLetterCase)
@@ -381,7 +381,7 @@ TEST_F(HouseDialogTest, DeleteOfAnUnsavedEntryDropsItFromTheSimulationOnly)
         EXPECT_EQ(c.lblArea[2]->text(), QStringLiteral("31"));
     });
     form->cmdDBDel->click();
-    EXPECT_EQ(State().DbOperation, DatabaseOperation::HouseRemoveFromSim);
+    EXPECT_EQ(State().DbOperation, DatabaseOperation::HouseSimulationDeletion);
     EXPECT_EQ(ListOf(form->cboHouseName), list);
     EXPECT_EQ(form->cboHouseName->currentText(), kSorvan);
     EXPECT_EQ(form->txtQLLArea[8]->text(), QStringLiteral("47"));  // room 3 wallboard
@@ -395,7 +395,7 @@ TEST_F(HouseDialogTest, TheConfirmationShowsAtMostThreeRooms)
         form->cboNumRooms->setEditText(QStringLiteral("4"));
     }
     State().RoomCount = 1;
-    State().DbOperation = DatabaseOperation::HouseRemoveFromSim;
+    State().DbOperation = DatabaseOperation::HouseSimulationDeletion;
     frmConfirmHouse confirm(*form);
     EXPECT_EQ(State().RoomCount, 3);
     EXPECT_TRUE(confirm.SSTab1->isTabVisible(2));

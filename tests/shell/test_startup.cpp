@@ -43,7 +43,7 @@ TEST(ProgInitialize, GivesEveryStartValue)
     EXPECT_FALSE(*s.TakeOriginals);
     EXPECT_FALSE(s.RestoreOriginals);
     EXPECT_EQ(s.HelpTopicKey, "");
-    EXPECT_EQ(s.DbOperation, DatabaseOperation::NothingPending);
+    EXPECT_EQ(s.DbOperation, DatabaseOperation::NoOperation);
     const std::array<std::string, 7> names = {"", "Air", "Soft Surfaces", "Hard Surfaces",
                                               "Wallboard", "", ""};
     EXPECT_EQ(s.CompartmentName, names);
