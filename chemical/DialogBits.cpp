@@ -68,7 +68,7 @@ void ShowLargeHelp(QWidget* caller, QLabel* callerTitle)
         return;
     }
     if (callerTitle)
-        SetBandColour(callerTitle, TitleBandColour);
+        SetBackColour(callerTitle, TitleBandColour);
     State().HelpTopicKey.clear();
 }
 

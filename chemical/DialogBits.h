@@ -1,6 +1,6 @@
-// Pieces the chemical table's dialogs share (and the house dialogs may use):
-// the title band of a dialog, the text form in which a stored number is put
-// into a box, and the hook through which a dialog opens the large help viewer.
+// Pieces the chemical table's dialogs share (and the house dialogs use): the
+// text form in which a stored number is put into a box, the name rules, the
+// modal runner, and the hook through which a dialog opens the large help viewer.
 #pragma once
 
 #include "shell/UiHelpers.h"
@@ -16,21 +16,6 @@ class QLabel;
 class QWidget;
 
 namespace dwello {
-
-// A dialog's title band, by the shell's helpers (shorter names that the
-// database dialogs use): MakeTitleBandLabel, SetBackColour and BackColour.
-inline void MakeTitleBand(QLabel* label, const QString& caption)
-{
-    MakeTitleBandLabel(label, caption);
-}
-inline void SetBandColour(QLabel* label, std::uint32_t bgr)
-{
-    SetBackColour(label, bgr);
-}
-inline std::uint32_t BandColour(const QLabel* label)
-{
-    return BackColour(label);
-}
 
 // A stored number as the text a box shows: up to 15 significant digits, no
 // grouping, scientific ("1.5E-05") when the exponent is below -4 or reaches

@@ -115,7 +115,7 @@ void frmChemProp::BuildControls()
     const QFont normal = font();
 
     lblTitle = new QLabel(this);
-    MakeTitleBand(lblTitle, QStringLiteral("Chemical Properties"));
+    MakeTitleBandLabel(lblTitle, QStringLiteral("Chemical Properties"));
     PlaceTwips(lblTitle, 0, 0, 8805, 300);
 
     MakeLabel(this, QStringLiteral("Chemical Name"), 120, 495, 1380);
@@ -729,14 +729,14 @@ void frmChemProp::cmdSave_Click()
             State().DbOperation = DatabaseOperation::NoOperation;
         } else {
             State().DbOperation = DatabaseOperation::ChemClarification;
-            SetBandColour(lblTitle, TitleGreyColour);
+            SetBackColour(lblTitle, TitleGreyColour);
             SetDefaultPointer();
             frmdbClarify clarify(ChemicalClarifySide(*this), this);
             RunModal(&clarify);
         }
     } else {
         State().DbOperation = DatabaseOperation::ChemAddition;
-        SetBandColour(lblTitle, TitleGreyColour);
+        SetBackColour(lblTitle, TitleGreyColour);
         SetDefaultPointer();
         frmConfirmChem confirm(*this, QString(), this);
         RunModal(&confirm);
@@ -750,14 +750,14 @@ void frmChemProp::cmdDBDel_Click()
     Search_ChemDB();
     State().DbOperation = Shell().ChemInDatabase ? DatabaseOperation::ChemDeletion
                                                  : DatabaseOperation::ChemSimulationDeletion;
-    SetBandColour(lblTitle, TitleGreyColour);
+    SetBackColour(lblTitle, TitleGreyColour);
     frmConfirmChem confirm(*this, QString(), this);
     RunModal(&confirm);
 }
 
 void frmChemProp::cmdCPHelp_Click()
 {
-    SetBandColour(lblTitle, TitleGreyColour);
+    SetBackColour(lblTitle, TitleGreyColour);
     cmdCPOK->setFocus(Qt::OtherFocusReason);
     State().HelpTopicKey = "ChemProp";
     ShowLargeHelp(this, lblTitle);

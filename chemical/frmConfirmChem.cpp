@@ -76,7 +76,7 @@ void frmConfirmChem::BuildControls()
     const QFont bold = ProgramFont(8, true);
 
     lblTitle = new QLabel(this);
-    MakeTitleBand(lblTitle, QString());
+    MakeTitleBandLabel(lblTitle, QString());
     PlaceTwips(lblTitle, 0, 0, 9570, 300);
 
     Image1 = new QLabel(this);
@@ -468,7 +468,7 @@ void frmConfirmChem::cmdDB_OK_Click()
     default:
         break;
     }
-    SetBandColour(chem_.lblTitle, TitleBandColour);
+    SetBackColour(chem_.lblTitle, TitleBandColour);
     SetDefaultPointer();
     done(QDialog::Accepted);
     State().DbOperation = DatabaseOperation::NoOperation;
@@ -477,7 +477,7 @@ void frmConfirmChem::cmdDB_OK_Click()
 void frmConfirmChem::cmdDB_Canc_Click()
 {
     State().DbOperation = DatabaseOperation::NoOperation;
-    SetBandColour(chem_.lblTitle, TitleBandColour);
+    SetBackColour(chem_.lblTitle, TitleBandColour);
     done(QDialog::Rejected);
 }
 
@@ -488,7 +488,7 @@ void frmConfirmChem::reject()
 
 void frmConfirmChem::cmdDB_Help_Click()
 {
-    SetBandColour(lblTitle, TitleGreyColour);
+    SetBackColour(lblTitle, TitleGreyColour);
     cmdDB_OK->setFocus(Qt::OtherFocusReason);
     State().HelpTopicKey = "dbConfirmChem";
     ShowLargeHelp(this, lblTitle);

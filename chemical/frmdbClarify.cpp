@@ -41,7 +41,7 @@ frmdbClarify::frmdbClarify(ClarifySide side, QWidget* parent)
     setFixedSize(TwipsToPixels(5595), TwipsToPixels(4680));
 
     lblTitle = new QLabel(this);
-    MakeTitleBand(lblTitle, QStringLiteral("Database Operation Clarification"));
+    MakeTitleBandLabel(lblTitle, QStringLiteral("Database Operation Clarification"));
     PlaceTwips(lblTitle, 0, 0, 5655, 300);
 
     Label2 = new QLabel(this);
@@ -185,13 +185,13 @@ void frmdbClarify::cmdCancel_Click()
     const int op = State().DbOperation;
     if ((op == DatabaseOperation::ChemClarification || op == DatabaseOperation::HouseClarification)
         && side_.callerTitle)
-        SetBandColour(side_.callerTitle, TitleBandColour);
+        SetBackColour(side_.callerTitle, TitleBandColour);
     done(QDialog::Rejected);
 }
 
 void frmdbClarify::cmdHelp_Click()
 {
-    SetBandColour(lblTitle, TitleGreyColour);
+    SetBackColour(lblTitle, TitleGreyColour);
     cmdOK->setFocus(Qt::OtherFocusReason);
     State().HelpTopicKey = "dbClarify";
     ShowLargeHelp(this, lblTitle);

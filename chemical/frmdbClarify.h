@@ -7,7 +7,7 @@
 // One dialog serves the chemical table (DbOperation 0 on opening) and the
 // house table (10). The caller describes its side and shows the dialog:
 //     State().DbOperation = DatabaseOperation::HouseClarification;
-//     SetBandColour(lblTitle, TitleGreyColour);
+//     SetBackColour(lblTitle, TitleGreyColour);
 //     ClarifySide side{cboHouseName->currentText(), lblTitle,
 //                      HouseTableName, QStringLiteral("HouseName"),
 //                      [this](const frmdbClarify& clarify) {

@@ -78,7 +78,7 @@ QLabel* NewTitleBand(QWidget* parent, const QString& caption, double width)
 {
     auto* title = new QLabel(parent);
     title->setObjectName(QStringLiteral("lblTitle"));
-    dwello::MakeTitleBand(title, caption);
+    dwello::MakeTitleBandLabel(title, caption);
     PlaceTwips(title, 0, 0, width, 255);
     return title;
 }

@@ -30,7 +30,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, double left, do
                         double width, bool bold);
 // Shrinks every label's font under `root` until its caption fits.
 void FitLabels(QWidget* root);
-// A new title band (MakeTitleBand) across the top of a dialog.
+// A new title band (MakeTitleBandLabel) across the top of a dialog.
 QLabel* NewTitleBand(QWidget* parent, const QString& caption, double width);
 
 }  // namespace dwello::house

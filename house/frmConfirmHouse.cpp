@@ -427,12 +427,12 @@ void frmConfirmHouse::cmdOK_Click()
         SetDefaultPointer();
         Shell().MsgAnswer = QString::number(
             ShowMessage(status.message, Shell().InfoStyle, lblTitle->text(), this));
-        SetBandColour(house_.lblTitle, TitleBandColour);
+        SetBackColour(house_.lblTitle, TitleBandColour);
         accept();
         return;
     }
     UpdateHouseProp();
-    SetBandColour(house_.lblTitle, TitleBandColour);
+    SetBackColour(house_.lblTitle, TitleBandColour);
     house_.SSTab1->setCurrentIndex(0);
     accept();
     SetDefaultPointer();
@@ -440,7 +440,7 @@ void frmConfirmHouse::cmdOK_Click()
 
 void frmConfirmHouse::cmdCancel_Click()
 {
-    SetBandColour(house_.lblTitle, TitleBandColour);
+    SetBackColour(house_.lblTitle, TitleBandColour);
     QDialog::reject();
 }
 
@@ -451,7 +451,7 @@ void frmConfirmHouse::reject()
 
 void frmConfirmHouse::cmdHelp_Click()
 {
-    SetBandColour(lblTitle, TitleGreyColour);
+    SetBackColour(lblTitle, TitleGreyColour);
     State().HelpTopicKey = "dbConfirmHouse";
     ShowLargeHelp(this, lblTitle);
     cmdOK->setFocus();

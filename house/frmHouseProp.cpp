@@ -620,7 +620,7 @@ void frmHouseProp::reject()
 
 void frmHouseProp::cmdHP_Help_Click()
 {
-    SetBandColour(lblTitle, TitleGreyColour);
+    SetBackColour(lblTitle, TitleGreyColour);
     cmdHP_OK->setFocus();
     State().HelpTopicKey = "HouseProp";
     ShowLargeHelp(this, lblTitle);
@@ -706,7 +706,7 @@ void frmHouseProp::cmdSave_Click()
     Search_HouseDB();
     if (!m.HouseInDatabase) {
         State().DbOperation = DatabaseOperation::HouseAddition;
-        SetBandColour(lblTitle, TitleGreyColour);
+        SetBackColour(lblTitle, TitleGreyColour);
         ShowConfirmation();
     } else {
         CompareFields();
@@ -716,7 +716,7 @@ void frmHouseProp::cmdSave_Click()
             State().DbOperation = DatabaseOperation::NoOperation;
         } else {
             State().DbOperation = DatabaseOperation::HouseClarification;
-            SetBandColour(lblTitle, TitleGreyColour);
+            SetBackColour(lblTitle, TitleGreyColour);
             ShowClarification();
         }
     }
@@ -729,7 +729,7 @@ void frmHouseProp::cmdDBDel_Click()
     Search_HouseDB();
     State().DbOperation = Shell().HouseInDatabase ? DatabaseOperation::HouseDeletion
                                                   : DatabaseOperation::HouseSimulationDeletion;
-    SetBandColour(lblTitle, TitleGreyColour);
+    SetBackColour(lblTitle, TitleGreyColour);
     ShowConfirmation();
 }
 

@@ -54,7 +54,7 @@ TEST_F(ChemDbTest, SaveOfANewNameAddsThroughTheConfirmationDialog)
         opAtOpening = State().DbOperation;
         label = confirm->lblChemName->text();
         button = confirm->cmdDB_OK->text();
-        callerColour = BandColour(dlg->lblTitle);
+        callerColour = BackColour(dlg->lblTitle);
         EXPECT_EQ(confirm->lblTitle->text(), "Database Addition");
         EXPECT_EQ(confirm->lblMolMass->text(), "202.25");
         EXPECT_FALSE(confirm->lblKoa->isEnabled());
@@ -79,7 +79,7 @@ TEST_F(ChemDbTest, SaveOfANewNameAddsThroughTheConfirmationDialog)
     EXPECT_EQ(ListNames(), (QStringList{"anthracene", "Benzene", "Naphthalene", "Pyrene"}));
     EXPECT_EQ(dlg->cboChemName->currentText(), "Pyrene");
     EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
-    EXPECT_EQ(BandColour(dlg->lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(dlg->lblTitle), TitleBandColour);
 }
 
 TEST_F(ChemDbTest, SaveOfAStoredUnchangedChemicalIsRefused)
@@ -138,14 +138,14 @@ TEST_F(ChemDbTest, ClarificationShowsTheChemicalSideTexts)
         EXPECT_EQ(clarify->lblOptSave->text(), "Naphthalene in the database.");
         EXPECT_EQ(clarify->optSave[1]->text(), "RENAME this chemical and add to the database.");
         EXPECT_FALSE(clarify->optSave[0]->isChecked() || clarify->optSave[1]->isChecked());
-        EXPECT_EQ(BandColour(dlg->lblTitle), TitleGreyColour);
+        EXPECT_EQ(BackColour(dlg->lblTitle), TitleGreyColour);
         clarify->cmdCancel_Click();
         return QDialog::Rejected;
     });
     dlg->cmdSave_Click();
     EXPECT_EQ(modal.opened, QStringList{"Database Operation Clarification"});
     EXPECT_EQ(State().DbOperation, DatabaseOperation::ChemClarification);
-    EXPECT_EQ(BandColour(dlg->lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(dlg->lblTitle), TitleBandColour);
     EXPECT_EQ(StoredRecord("Naphthalene").MolarMass, 128.17);
 }
 
@@ -253,7 +253,7 @@ TEST_F(ChemDbTest, CancellingTheConfirmationAlsoClosesTheClarification)
     EXPECT_EQ(StoredRecord("Naphthalene").MolarMass, 128.17);
     EXPECT_EQ(dlg->txtMolMass->text(), "140");
     EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
-    EXPECT_EQ(BandColour(dlg->lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(dlg->lblTitle), TitleBandColour);
 }
 
 TEST_F(ChemDbTest, DeleteShowsTheStoredValuesAndRemovesTheRecord)
@@ -379,8 +379,8 @@ TEST_F(ChemDbTest, HelpOfTheClarificationAndConfirmationDialogsOpensTheirTopics)
     std::vector<std::uint32_t> colours;
     SetLargeHelpOpener([&](QWidget*, QLabel* title) {
         keys.push_back(State().HelpTopicKey);
-        colours.push_back(BandColour(title));
-        SetBandColour(title, TitleBandColour);
+        colours.push_back(BackColour(title));
+        SetBackColour(title, TitleBandColour);
         State().HelpTopicKey.clear();
     });
     State().DbOperation = DatabaseOperation::ChemClarification;
@@ -392,7 +392,7 @@ TEST_F(ChemDbTest, HelpOfTheClarificationAndConfirmationDialogsOpensTheirTopics)
     SetLargeHelpOpener({});
     EXPECT_EQ(keys, (std::vector<std::string>{"dbClarify", "dbConfirmChem"}));
     EXPECT_EQ(colours, (std::vector<std::uint32_t>{TitleGreyColour, TitleGreyColour}));
-    EXPECT_EQ(BandColour(confirm.lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(confirm.lblTitle), TitleBandColour);
     // The removal's explanation begins with a line feed and a carriage return.
     EXPECT_EQ(confirm.Label1->text(),
               "\n\rThe following chemical will be deleted from the current simulation");
@@ -424,8 +424,8 @@ TEST_F(ChemDbTest, ClarificationServesTheHouseSide)
 {
     db.Sql("INSERT INTO \"House Properties\" (\"HouseName\") VALUES ('Bungalow');");
     QLabel houseTitle;
-    MakeTitleBand(&houseTitle, "House Properties");
-    SetBandColour(&houseTitle, TitleGreyColour);
+    MakeTitleBandLabel(&houseTitle, "House Properties");
+    SetBackColour(&houseTitle, TitleGreyColour);
     QString confirmedName;
     int confirmedOp = -1;
     ClarifySide side{"Bungalow", &houseTitle, "House Properties", "HouseName",
@@ -468,7 +468,7 @@ TEST_F(ChemDbTest, ClarificationServesTheHouseSide)
     {
         frmdbClarify clarify(side);
         clarify.cmdCancel_Click();
-        EXPECT_EQ(BandColour(&houseTitle), TitleBandColour);
+        EXPECT_EQ(BackColour(&houseTitle), TitleBandColour);
         EXPECT_EQ(State().DbOperation, DatabaseOperation::HouseClarification);
     }
 }

@@ -416,15 +416,15 @@ TEST_F(ChemDialogTest, HelpStoresItsTopicAndGreysTheTitleUntilTheViewerCloses)
     std::uint32_t seenColour = 0;
     SetLargeHelpOpener([&](QWidget*, QLabel* title) {
         seenKey = State().HelpTopicKey;
-        seenColour = BandColour(title);
-        SetBandColour(title, TitleBandColour);
+        seenColour = BackColour(title);
+        SetBackColour(title, TitleBandColour);
         State().HelpTopicKey.clear();
     });
     dlg->cmdCPHelp_Click();
     SetLargeHelpOpener({});
     EXPECT_EQ(seenKey, "ChemProp");
     EXPECT_EQ(seenColour, TitleGreyColour);
-    EXPECT_EQ(BandColour(dlg->lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(dlg->lblTitle), TitleBandColour);
 }
 
 }  // namespace

@@ -122,14 +122,14 @@ TEST_F(HouseDialogTest, HelpGreysTheTitleWhileTheHouseHelpIsUp)
     std::uint32_t colour = 0;
     SetLargeHelpOpener([&](QWidget*, QLabel* title) {
         key = State().HelpTopicKey;
-        colour = BandColour(title);
-        SetBandColour(title, TitleBandColour);
+        colour = BackColour(title);
+        SetBackColour(title, TitleBandColour);
         State().HelpTopicKey.clear();
     });
     form->cmdHP_Help->click();
     EXPECT_EQ(key, "HouseProp");
     EXPECT_EQ(colour, TitleGreyColour);
-    EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
     EXPECT_TRUE(State().HelpTopicKey.empty());
 
     State().DbOperation = DatabaseOperation::HouseSimulationDeletion;
@@ -137,7 +137,7 @@ TEST_F(HouseDialogTest, HelpGreysTheTitleWhileTheHouseHelpIsUp)
     confirm.cmdHelp->click();
     EXPECT_EQ(key, "dbConfirmHouse");
     EXPECT_EQ(colour, TitleGreyColour);
-    EXPECT_EQ(BandColour(confirm.lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(confirm.lblTitle), TitleBandColour);
 }
 
 // ---- Protected houses ----
@@ -172,7 +172,7 @@ TEST_F(HouseDialogTest, AShippedHouseIsNeitherDeletedNorChangedThroughAnotherLet
     EXPECT_EQ(Titles(), QStringList{"Database Deletion"});
     EXPECT_TRUE(StoredNamed(db_.path(), QStringLiteral("Halvik Environment")));
     EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("HALVIK ENVIRONMENT"));
-    EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
 
     form->txtArea[0]->setText(QStringLiteral("99"));
     ExpectClarification(QString());
@@ -249,7 +249,7 @@ TEST_F(HouseDialogTest, SaveAddsANewHouseAndOkThenAsksNothing)
     EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("Cottage"));
     EXPECT_EQ(form->txtTheta[3]->text(), QStringLiteral("1E-22"));
     EXPECT_EQ(form->chkSurface[3]->Value(), 1);
-    EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
     EXPECT_EQ(form->SSTab1->currentIndex(), 0);
 
     form->cmdHP_OK->click();
@@ -330,7 +330,7 @@ TEST_F(HouseDialogTest, CancelInTheConfirmationChangesNothing)
     EXPECT_FALSE(StoredNamed(db_.path(), QStringLiteral("Draft")));
     EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("Draft"));
     EXPECT_EQ(ListOf(form->cboHouseName), list);
-    EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
 }
 
 TEST_F(HouseDialogTest, AFailedWriteIsReportedAndTheEntryStays)
@@ -342,7 +342,7 @@ TEST_F(HouseDialogTest, AFailedWriteIsReportedAndTheEntryStays)
     EXPECT_EQ(Titles(), QStringList{"Database Addition"});
     EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("Nowhere"));
     EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("11"));
-    EXPECT_EQ(BandColour(form->lblTitle), TitleBandColour);
+    EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
 }
 
 // ---- Delete ----
