@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need,
-# only those that are missing, so a machine that has them all pays nothing.
+# only those that are missing, so a machine that has them all runs no
+# package manager at all (and works offline).
+#
+# Every name below is a real package, not a name that another package only
+# provides: dpkg-query knows only real packages as installed, so a provided
+# name would look missing on every call. Qt Charts' CMake package needs Qt
+# OpenGL's, which qt6-base-dev only recommends, so it is named here.
 set -euo pipefail
 packages=(
+  # build tools
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6charts6-dev libqt6svg6-dev
-  libgl1-mesa-dev
+  # Qt: widgets, SQL over SQLite, charts, SVG pictures, printing, test helpers
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
+  libqt6sql6-sqlite libgl1-mesa-dev
+  # the program on a desktop: the X11 platform plugin and a font
+  libqt6gui6 qt6-qpa-plugins fonts-dejavu-core
+  # tests, benchmark and the scenario runner
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  sqlite3 fonts-dejavu-core
+  # the shipped database is built from SQL text
+  sqlite3
 )
 missing=()
 for p in "${packages[@]}"; do
