@@ -1,6 +1,6 @@
 #include "chemical/CancelChemProp.h"
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "chemical/frmChemProp.h"
 #include "shell/AppState.h"
 #include "shell/NorvCheckBox.h"

@@ -3,7 +3,7 @@
 // field is reported and ends the check.
 #include "chemical/frmChemProp.h"
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "shell/AppState.h"
 #include "shell/NumericCheck.h"
 

@@ -1,7 +1,7 @@
 #include "chemical/frmChemProp.h"
 
 #include "chemical/CancelChemProp.h"
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmdbClarify.h"
 #include "shell/AppState.h"

@@ -1,6 +1,6 @@
 #include "chemical/frmConfirmChem.h"
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "chemical/frmChemProp.h"
 #include "shell/AppState.h"
 #include "shell/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "chemical/frmdbClarify.h"
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "shell/AppState.h"

@@ -1,6 +1,6 @@
 #include "house/HouseStep.h"
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "house/CancelHouseProp.h"
 #include "house/frmHouseProp.h"
 #include "shell/StepDialogs.h"

@@ -1,6 +1,6 @@
 #include "house/HouseWidgets.h"
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "shell/AppState.h"
 #include "shell/UiHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "house/StoredHouse.h"
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 
 #include <QSqlRecord>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "house/frmConfirmHouse.h"
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "house/HouseWidgets.h"
 #include "house/frmHouseProp.h"
 #include "shell/AppState.h"

@@ -3,7 +3,7 @@
 // in frmHousePropData.cpp.
 #include "house/frmHouseProp.h"
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "chemical/frmdbClarify.h"
 #include "house/CancelHouseProp.h"
 #include "house/HouseWidgets.h"

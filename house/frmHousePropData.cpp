@@ -3,7 +3,7 @@
 // the stored house.
 #include "house/frmHouseProp.h"
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "shell/AppState.h"
 #include "shell/Format.h"
 #include "shell/NorvCheckBox.h"

@@ -1,7 +1,7 @@
 #include "shell/Wiring.h"
 
 #include "chemical/CancelChemProp.h"
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "chemical/frmChemProp.h"
 #include "conditions/ConditionSteps.h"
 #include "house/HouseStep.h"

@@ -2,7 +2,7 @@
 // message box and every nested dialog answered by the test.
 #pragma once
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "chemical/frmChemProp.h"
 #include "shell/AppState.h"
 #include "shell/MessageBox.h"

@@ -4,7 +4,7 @@
 // (confirmation, clarification) worked by the test's own steps.
 #pragma once
 
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "chemical/frmdbClarify.h"
 #include "house/StoredHouse.h"
 #include "house/frmConfirmHouse.h"

@@ -1,6 +1,6 @@
 // The program's wiring: every step and output window of the main window is
 // attached, and the modules' Help hooks open the program's viewers.
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 #include "shell/StepDialogs.h"
 #include "shell/UiHelpers.h"
 #include "shell/Wiring.h"

@@ -1,4 +1,4 @@
-#include "chemical/DialogBits.h"
+#include "shell/DialogBits.h"
 
 #include "shell/AppState.h"
 #include "shell/UiHelpers.h"

@@ -1,4 +1,4 @@
-// Pieces the chemical table's dialogs share (and the house dialogs use): the
+// Pieces the chemical and house dialogs share: the
 // text form in which a stored number is put into a box, the name rules, the
 // modal runner, and the hook through which a dialog opens the large help viewer.
 #pragma once
