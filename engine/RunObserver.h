@@ -36,9 +36,10 @@ public:
     // balance. Progress bar 0, caption "Compute -->", input steps back on.
     virtual void OnRunStopped() {}
 
-    // The run could not start or could not go on (a result file that cannot
-    // be created or written, values that stopped being finite). The message
-    // says what happened; files are closed and no mass balance is formed.
+    // The run could not start or could not go on (times that cannot be run,
+    // a result file that cannot be created or written, values that left any
+    // physical range). The message says what happened; files are closed and
+    // no mass balance is formed.
     virtual void OnRunFailed(const std::string& message) { (void)message; }
 };
 

@@ -407,36 +407,54 @@ void CalcMassBal(SimState& s)
     s.TotalOutputs = s.HouseMassDegraded + s.HouseMassAdvectedOut + s.HouseMassInSystem;
 }
 
-bool FugacitiesAreFinite(const SimState& s)
+bool FugacitiesAreInRange(const SimState& s)
 {
     return AllInRange(s.Fugacity, s.RoomCount) && AllInRange(s.ReportedFugacity, s.RoomCount)
            && InRange(s.ACFugacity) && InRange(s.WaterFugacity);
 }
 
-bool StateIsFinite(const SimState& s)
+namespace {
+
+// True when ok(x) holds for every value that StateIsInRange checks.
+template <typename Check>
+bool EveryResult(const SimState& s, Check ok)
 {
     const int n = s.RoomCount;
     for (const CompartmentRoomArray* table :
          {&s.Fugacity, &s.ReportedFugacity, &s.SorbedAmount_mol, &s.PureAmount_mol, &s.TotalAmount_mol,
           &s.SorbedAmount_g, &s.PureAmount_g, &s.TotalAmount_g, &s.Conc_mol, &s.Conc_g, &s.AmountPerArea_mol,
           &s.AmountPerArea_g, &s.ReactLoss_mol, &s.ReactLoss_g, &s.MassDegraded, &s.StepEmisRate}) {
-        if (!AllInRange(*table, n))
-            return false;
+        for (int c = Air; c <= Wallboard; ++c)
+            for (int r = 0; r < n; ++r)
+                if (!ok((*table)[c][r]))
+                    return false;
     }
     for (int r = 0; r < n; ++r) {
         for (int from = Air; from <= Outdoor; ++from)
-            if (!InRange(s.Flux_mol[from][Air][r]) || !InRange(s.Flux_mol[Air][from][r])
-                || !InRange(s.Flux_g[from][Air][r]) || !InRange(s.Flux_g[Air][from][r]))
+            if (!ok(s.Flux_mol[from][Air][r]) || !ok(s.Flux_mol[Air][from][r]) || !ok(s.Flux_g[from][Air][r])
+                || !ok(s.Flux_g[Air][from][r]))
                 return false;
-        if (!InRange(s.RoomMassAdvectedIn[r]) || !InRange(s.RoomMassAdvectedOut[r]) || !InRange(s.RoomMassEmitted[r]))
+        if (!ok(s.RoomMassAdvectedIn[r]) || !ok(s.RoomMassAdvectedOut[r]) || !ok(s.RoomMassEmitted[r]))
             return false;
     }
     for (double x : {s.ACFugacity, s.ACConc_mol, s.ACConc_g, s.OutdoorFugacity, s.OutdoorConc,
                      static_cast<double>(s.WaterFugacity), static_cast<double>(s.WaterConc_mol),
                      static_cast<double>(s.WaterConc_g), s.StepWaterEmisRate})
-        if (!InRange(x))
+        if (!ok(x))
             return false;
     return true;
+}
+
+}  // namespace
+
+bool StateIsInRange(const SimState& s)
+{
+    return EveryResult(s, InRange);
+}
+
+bool StateIsFinite(const SimState& s)
+{
+    return EveryResult(s, [](double x) { return std::isfinite(x); });
 }
 
 }  // namespace dwello

@@ -75,14 +75,19 @@ void AccumulateFluxes(SimState& s);
 void CalcMassBal(SimState& s);
 
 // True when every state value, amount, concentration, flux and running sum of
-// the rooms in use is a finite number, and no larger than 1e280 in magnitude
-// (so that it stays finite as the files scale it); false once a run has blown
-// up.
-bool StateIsFinite(const SimState& s);
+// the rooms in use is a finite number no larger than 1e280 in magnitude:
+// beyond any physical value, yet far enough from the end of the double range
+// that it stays finite as the files scale it. False once a run has blown up.
+bool StateIsInRange(const SimState& s);
 
 // The same test for the fugacities alone (the integrated and the reported
 // ones, the air circulator's and the water's): what the every-step file
 // shows and what every other value derives from. Cheap enough for every pass.
-bool FugacitiesAreFinite(const SimState& s);
+bool FugacitiesAreInRange(const SimState& s);
+
+// True when the values that StateIsInRange checks are all finite numbers,
+// however large: tells a run that left any physical range from one whose
+// numbers overflowed or became undefined.
+bool StateIsFinite(const SimState& s);
 
 }  // namespace dwello

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/NumberFormat.h"
 #include "engine/StepCalcs.h"
@@ -12,6 +13,14 @@ namespace dwello {
 namespace {
 
 constexpr int FullPrintCount = 100;
+
+// TotalTime / TimeStep this close (relative) to a whole number N means N
+// passes, the last at TotalTime: far above the single-precision rounding of
+// the pass times, far below the 1 / 230000 that one pass in a run adds.
+constexpr double WholePassTolerance = 1e-6;
+
+// Beyond this a count of passes is no longer exact in double precision.
+constexpr double MaxExactPasses = 9007199254740992.0;  // 2^53
 
 std::int16_t PrintCountFor(float totalTime, float timeStep)
 {
@@ -37,10 +46,12 @@ std::string Plain(Number value)
     return text.substr(first, last - first + 1);
 }
 
-std::string NotFiniteMessage(const SimState& s, float timeReached)
+// Why a run stopped when its values left the range of StateIsInRange: with
+// every value still finite they are merely beyond anything physical.
+std::string OutOfRangeMessage(const SimState& s, float timeReached)
 {
-    std::string message = "The computation was stopped at " + Plain(timeReached)
-                          + " h because the results are no longer finite numbers. ";
+    std::string message = "The computation was stopped at " + Plain(timeReached) + " h because the results "
+                          + (StateIsFinite(s) ? "have left any physical range. " : "are no longer finite numbers. ");
     if (static_cast<double>(s.TimeStep) > s.MaxTimeStep)
         message += "The time step of " + Plain(s.TimeStep)
                    + " h is larger than the suggested maximum time step of " + Plain(s.MaxTimeStep)
@@ -48,6 +59,37 @@ std::string NotFiniteMessage(const SimState& s, float timeReached)
     else
         message += "Check the inputs; the suggested maximum time step is " + Plain(s.MaxTimeStep) + " h.";
     return message;
+}
+
+// The hours of a time value as a message names them.
+std::string Hours(float value)
+{
+    return std::isfinite(value) ? Plain(value) + " h" : Plain(value);
+}
+
+// A number of passes as a message names it: seven significant digits, like
+// the times beside it.
+std::string Count(double passes)
+{
+    return passes <= std::numeric_limits<float>::max() ? Plain(static_cast<float>(passes)) : Plain(passes);
+}
+
+bool PositiveFinite(float value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+// Empty when a run of these times can go ahead, else why not.
+std::string TimesRefusal(float totalTime, float timeStep)
+{
+    if (!PositiveFinite(totalTime))
+        return "The total time must be a finite number greater than 0 h, not " + Hours(totalTime) + ".";
+    if (!PositiveFinite(timeStep))
+        return "The time step must be a finite number greater than 0 h, not " + Hours(timeStep) + ".";
+    if (const PassSchedule passes = SchedulePasses(totalTime, timeStep); passes.Passes > MaxRunSteps)
+        return "A total time of " + Hours(totalTime) + " in time steps of " + Hours(timeStep) + " makes "
+               + Count(passes.Passes) + " time steps; a run may have at most " + std::to_string(MaxRunSteps) + ".";
+    return {};
 }
 
 class Run {
@@ -77,8 +119,8 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
     s.CalcIdle = false;
     if (observer_)
         observer_->OnRunStarted(s.TotalTime + 1.0f);
-    if (!(s.TimeStep > 0) || !std::isfinite(s.TimeStep) || !std::isfinite(s.TotalTime))
-        return Fail("The time step must be a number greater than 0 h.");
+    if (std::string refusal = TimesRefusal(s.TotalTime, s.TimeStep); !refusal.empty())
+        return Fail(std::move(refusal));
     if (s.RoomCount < 1 || s.RoomCount > RoomSlots)
         return Fail("The house must have 1 to " + std::to_string(RoomSlots) + " rooms.");
 
@@ -95,21 +137,19 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         s.RoomMassEmitted[r] = 0;
 
     CalcEmissions(s);
-    if (!StateIsFinite(s))
-        return Fail(NotFiniteMessage(s, 0));
+    if (!StateIsInRange(s))
+        return Fail(OutOfRangeMessage(s, 0));
 
     if (!OpenTempFiles(s, files_, tempFolder))
         return Fail(files_.Error());
     WriteIntervalRows(s, files_);
     WriteFugacityAll(s, files_);
 
-    float lastPassTime = 0;
-    for (std::int64_t pass = 1;; ++pass) {
-        s.CurrentTime = static_cast<float>(static_cast<double>(pass) * step);
+    const PassSchedule schedule = SchedulePasses(s.TotalTime, s.TimeStep);
+    const auto passes = static_cast<std::int64_t>(schedule.Passes);
+    for (std::int64_t pass = 1; pass <= passes; ++pass) {
+        s.CurrentTime = pass < passes ? static_cast<float>(static_cast<double>(pass) * step) : schedule.LastTime;
         sinceRecord += step;
-        if (!(s.CurrentTime <= s.TotalTime))
-            break;
-        lastPassTime = s.CurrentTime;
 
         RungeKuttaStep(s);
         AccumulateEmissions(s);  // the schedule just integrated
@@ -119,12 +159,12 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         AccumulateFluxes(s);
         // Every value derives from the fugacities: those are checked in every
         // pass, the rest before each interval record and before the balance.
-        if (!FugacitiesAreFinite(s))
-            return Fail(NotFiniteMessage(s, s.CurrentTime));
+        if (!FugacitiesAreInRange(s))
+            return Fail(OutOfRangeMessage(s, s.CurrentTime));
 
         if (s.CurrentTime != s.TotalTime && Hundredths(sinceRecord) >= printInterval) {
-            if (!StateIsFinite(s))
-                return Fail(NotFiniteMessage(s, s.CurrentTime));
+            if (!StateIsInRange(s))
+                return Fail(OutOfRangeMessage(s, s.CurrentTime));
             WriteIntervalRows(s, files_);
             sinceRecord = 0;
         }
@@ -146,8 +186,8 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         }
     }
 
-    if (!StateIsFinite(s))
-        return Fail(NotFiniteMessage(s, lastPassTime));
+    if (!StateIsInRange(s))
+        return Fail(OutOfRangeMessage(s, s.CurrentTime));
     // The files must be complete before the run counts as complete.
     if (!CloseTempFiles(files_))
         return Fail(files_.Error());
@@ -159,6 +199,25 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
 }
 
 }  // namespace
+
+PassSchedule SchedulePasses(float totalTime, float timeStep)
+{
+    const double step = static_cast<double>(timeStep);
+    const double ratio = static_cast<double>(totalTime) / step;
+    const double whole = std::round(ratio);
+    if (whole >= 1 && std::fabs(ratio - whole) <= WholePassTolerance * whole)
+        return {whole, totalTime};
+    double passes = std::floor(ratio);
+    if (passes > MaxExactPasses)
+        return {passes, static_cast<float>(passes * step)};
+    // Pass k runs at k x step rounded to single precision, which may land on
+    // either side of the exact multiple.
+    while (passes > 0 && static_cast<float>(passes * step) > totalTime)
+        --passes;
+    while (static_cast<float>((passes + 1) * step) <= totalTime)
+        ++passes;
+    return {passes, passes > 0 ? static_cast<float>(passes * step) : 0.0f};
+}
 
 RunResult RunSimulation(SimState& s, const std::filesystem::path& tempFolder, RunObserver* observer)
 {

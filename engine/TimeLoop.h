@@ -8,7 +8,12 @@
 // reports progress and yields. A complete run ends with the mass balance.
 //
 // Times: pass k runs at CurrentTime = k x TimeStep, computed in double
-// precision and rounded to single precision, while CurrentTime <= TotalTime.
+// precision and rounded to single precision. When TotalTime / TimeStep (both
+// widened to double) lies within a relative 1e-6 of a whole number N, the run
+// makes exactly N passes and the last one runs at TotalTime itself, however
+// N x TimeStep rounds; otherwise the passes are those whose time is at most
+// TotalTime. Every test of a pass time against TotalTime (the interval
+// records, the end of a constant source) thus sees TotalTime at that pass.
 // An interval record (files 2 to 17) is written at time zero and at every
 // pass whose time differs from TotalTime and whose time since the last record,
 // rounded to two decimals, reaches TotalTime / 100 rounded to two decimals.
@@ -27,7 +32,7 @@ namespace dwello {
 enum class RunOutcome {
     Complete,  // every pass done, mass balance formed
     Stopped,   // StopRequested was set during a yield; no mass balance
-    Failed,    // see RunResult::Message; no mass balance
+    Failed,    // refused or broken off, see RunResult::Message; no mass balance
 };
 
 struct RunResult {
@@ -35,9 +40,27 @@ struct RunResult {
     std::string Message;  // why the run failed; empty otherwise
 };
 
+// The most passes (time steps) a run may have.
+inline constexpr int MaxRunSteps = 230000;
+
+// The passes of a run of totalTime in steps of timeStep (both finite and
+// greater than 0), as described above: how many there are and the time of the
+// last one (0 when there is none). A count too large to run is only
+// approximate.
+struct PassSchedule {
+    double Passes = 0;
+    float LastTime = 0;
+};
+PassSchedule SchedulePasses(float totalTime, float timeStep);
+
 // Runs one computation on the caller's thread. Requires CalcParameters for
 // the current inputs and the conditions set. tempFolder is created when
 // missing; the files go there. The observer may be null.
+//
+// Before any file is opened the run is refused (RunOutcome::Failed, with a
+// one-line message naming the value at fault) when TotalTime or TimeStep is
+// not a finite number greater than 0, or when the run would take more than
+// MaxRunSteps passes.
 //
 // CalcIdle is false while the loop runs and true again on return, whatever
 // the outcome. StopRequested is only read, never reset.

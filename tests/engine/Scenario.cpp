@@ -30,11 +30,18 @@ void Read(const json& v, double& out, const std::string& where)
     out = v.get<double>();
 }
 
+// A number beyond the single-precision range becomes an infinity of its
+// sign, which the engine then refuses or reports, rather than an undefined
+// conversion.
 void Read(const json& v, float& out, const std::string& where)
 {
     double value = 0;
     Read(v, value, where);
-    out = static_cast<float>(value);
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        out = value > 0 ? Infinity : -Infinity;
+    else
+        out = static_cast<float>(value);
 }
 
 void Read(const json& v, bool& out, const std::string& where)

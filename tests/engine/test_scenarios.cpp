@@ -107,7 +107,7 @@ TEST_P(Scenarios, MatchGoldenBalanceAndWriteAllFiles)
 
 INSTANTIATE_TEST_SUITE_P(Golden, Scenarios,
                          ::testing::Values(ScenarioCase{"two-rooms", 2, 2400, 1e-3},
-                                           ScenarioCase{"closed-room", 1, 5999, 1e-12},  // 6000 x 0.004f > 24 h
+                                           ScenarioCase{"closed-room", 1, 6000, 1e-12},  // 6000 x 0.004f rounds above 24 h
                                            ScenarioCase{"three-rooms-supersaturated", 3, 9600, 1e-3}),
                          [](const auto& info) {
                              std::string name = info.param.name;
@@ -123,7 +123,7 @@ TEST(Scenarios, BlownUpRunExitsOneWithOneLine)
     const ToolRun run = RunTool(ScenarioDir / "blow-up.json", folder.Path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(run.err.find("no longer finite"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("have left any physical range"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("suggested maximum time step"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
 }
@@ -158,6 +158,44 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScenario{R"({"RoomCount": 1, "HasBathroom": 2})", "HasBathroom"},
                       BadScenario{R"({"RoomCount": 1,)", "bad.json"},
                       BadScenario{R"([1, 2])", "one JSON object"}));
+
+struct RefusedTimes {
+    const char* key;
+    double value;
+    const char* message;  // after "run_scenario: "
+};
+
+class RefusedTimesScenario : public ::testing::TestWithParam<RefusedTimes> {};
+
+TEST_P(RefusedTimesScenario, ExitsOneBeforeWritingAFile)
+{
+    const RefusedTimes& p = GetParam();
+    ScratchFolder folder;
+    json scenario = ReadJson(ScenarioDir / "closed-room.json");
+    scenario[p.key] = p.value;
+    std::ofstream(folder / "times.json") << scenario.dump();
+    const ToolRun run = RunTool(folder / "times.json", folder / "out");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err, std::string("run_scenario: ") + p.message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedTimesScenario,
+    ::testing::Values(
+        RefusedTimes{"TotalTime", -1, "The total time must be a finite number greater than 0 h, not -1 h."},
+        RefusedTimes{"TotalTime", 0, "The total time must be a finite number greater than 0 h, not 0 h."},
+        RefusedTimes{"TotalTime", -1e30, "The total time must be a finite number greater than 0 h, not -1E+30 h."},
+        RefusedTimes{"TotalTime", 1e39, "The total time must be a finite number greater than 0 h, not inf."},
+        RefusedTimes{"TotalTime", -1e39, "The total time must be a finite number greater than 0 h, not -inf."},
+        RefusedTimes{"TimeStep", 0, "The time step must be a finite number greater than 0 h, not 0 h."},
+        RefusedTimes{"TotalTime", 1e7,
+                     "A total time of 1E+07 h in time steps of 0.004 h makes 2.5E+09 time steps; "
+                     "a run may have at most 230000."},
+        RefusedTimes{"TimeStep", 1e-30,
+                     "A total time of 24 h in time steps of 1E-30 h makes 2.4E+31 time steps; "
+                     "a run may have at most 230000."}));
 
 TEST(Scenarios, FolderThatCannotBeCreatedIsAnError)
 {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,7 @@ struct RecordCase {
     int printCount;
     int passesApart, intervalRows;  // interval records from time zero on
     int passes;
+    const char* lastTime;  // of the every-step file
 };
 
 class RecordTimesTest : public ::testing::TestWithParam<RecordCase> {};
@@ -98,19 +101,84 @@ TEST_P(RecordTimesTest, IntervalRecordsAndPrintCount)
             EXPECT_EQ(RecordTimes(folder, id), interval) << TempFileName(id);
         }
     }
-    const auto every = RecordTimes(folder, TempFileId::FugacityAll);
-    EXPECT_EQ(every, Times(1, p.passes + 1, p.timeStep));
+    auto every = RecordTimes(folder, TempFileId::FugacityAll);
+    ASSERT_EQ(every.size(), static_cast<std::size_t>(p.passes) + 1);
+    EXPECT_EQ(every.back(), p.lastTime);
+    every.pop_back();
+    EXPECT_EQ(every, Times(1, p.passes, p.timeStep));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordTimesTest,
-    ::testing::Values(RecordCase{100, 1, 100, 1, 100, 100},    // none at 100 h, which equals TotalTime
-                      RecordCase{24, 1, 24, 1, 24, 24},          //
-                      RecordCase{2000, 1, 100, 20, 100, 2000},   // every 20 passes
-                      RecordCase{1, 0.01f, 100, 1, 100, 100},    // pass 100 falls exactly on 1 h
-                      RecordCase{0.4f, 0.01f, 40, 1, 41, 40},    // interval rounds to 0.00; pass 40 is short of 0.4 h
-                      RecordCase{2.5, 1, 2, 1, 3, 2},            // 2.5 steps: PrintCount 2
-                      RecordCase{3.5, 1, 4, 1, 4, 3}));          // 3.5 steps: PrintCount 4
+    ::testing::Values(RecordCase{100, 1, 100, 1, 100, 100, " 100 "},      // none at 100 h, which equals TotalTime
+                      RecordCase{24, 1, 24, 1, 24, 24, " 24 "},           //
+                      RecordCase{2000, 1, 100, 20, 100, 2000, " 2000 "},  // every 20 passes
+                      RecordCase{1, 0.01f, 100, 1, 100, 100, " 1 "},      // pass 100 falls exactly on 1 h
+                      RecordCase{0.4f, 0.01f, 40, 1, 40, 40, " 0.4 "},    // interval rounds to 0.00; pass 40 is at 0.4 h
+                      RecordCase{2.5, 1, 2, 1, 3, 2, " 2 "},              // 2.5 steps: PrintCount 2
+                      RecordCase{3.5, 1, 4, 1, 4, 3, " 3 "}));            // 3.5 steps: PrintCount 4
+
+// ---- The last pass ----
+
+struct LastPassCase {
+    float totalTime, timeStep;
+    int dataLines;         // of the every-step file: time zero and every pass
+    const char* lastTime;  // its last row's time
+};
+
+class LastPass : public ::testing::TestWithParam<LastPassCase> {};
+
+TEST_P(LastPass, EveryStepFileEndsAtTheLastPass)
+{
+    const LastPassCase& p = GetParam();
+    ScratchFolder folder;
+    SimState s = QuietHouse(1, p.timeStep, p.totalTime);
+    Recorder recorder(s);
+    ASSERT_EQ(RunSimulation(s, folder.Path(), &recorder).Outcome, RunOutcome::Complete);
+    const auto every = RecordTimes(folder, TempFileId::FugacityAll);
+    ASSERT_EQ(every.size(), static_cast<std::size_t>(p.dataLines));
+    EXPECT_EQ(every.back(), p.lastTime);
+    ASSERT_EQ(recorder.progress.size(), every.size() - 1);
+    EXPECT_EQ(s.CurrentTime, recorder.progress.back());
+    // The times rise pass by pass; the interval files never record the
+    // last pass when it falls on the total time.
+    EXPECT_LT(recorder.progress.end()[-2], recorder.progress.back());
+    if (recorder.progress.back() == p.totalTime) {
+        EXPECT_NE(RecordTimes(folder, TempFileId::FugacityOnly100).back(), p.lastTime);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LastPass,
+    ::testing::Values(
+        // k x TimeStep rounds above TotalTime at the last pass, which runs at
+        // TotalTime itself.
+        LastPassCase{24, 0.002f, 12001, " 24 "},           //
+        LastPassCase{24, 0.004f, 6001, " 24 "},            //
+        LastPassCase{6, 0.0005f, 12001, " 6 "},            //
+        LastPassCase{0.7f, 0.001f, 701, " 0.7 "},          //
+        LastPassCase{3.3f, 0.3f, 12, " 3.3 "},             //
+        LastPassCase{230, 0.001f, 230001, " 230 "},        // the most steps a run may have
+        LastPassCase{230.0002f, 0.001f, 230001, " 230.0002 "},  // within 1e-6 of 230000 steps
+        // Runs whose last pass falls on TotalTime anyway, or that end short
+        // of it because TotalTime is no whole number of steps.
+        LastPassCase{100, 1, 101, " 100 "},                //
+        LastPassCase{1, 0.01f, 101, " 1 "},                //
+        LastPassCase{5, 0.5f, 11, " 5 "},                  //
+        LastPassCase{2.5f, 1, 3, " 2 "},                   //
+        LastPassCase{10, 0.3f, 34, " 9.900001 "},          //
+        LastPassCase{230.0005f, 0.001f, 230001, " 230 "}));  // 230000.5 steps
+
+TEST(TimeLoop, ConstantSourceEmitsOverTheWholeTotalTime)
+{
+    ScratchFolder folder;
+    SimState s = ClosedRoom(0.002f, 24);
+    s.EmisType[Air][0] = EmissionType::Constant;
+    s.EmisRate[Air][0] = 0.1;
+    ASSERT_EQ(RunSimulation(s, folder.Path()).Outcome, RunOutcome::Complete);
+    EXPECT_NEAR(s.RoomMassEmitted[0], 2.4, 1e-6);
+    EXPECT_NEAR(s.TotalOutputs, s.TotalInputs, 1e-12 * s.TotalInputs);
+}
 
 TEST(TimeLoop, LongRunEndsAtItsTotalTimeWithoutDrift)
 {
@@ -260,12 +328,105 @@ TEST(TimeLoop, StepTooLargeStopsWithAClearErrorAndNoBalance)
     EXPECT_EQ(RecordTimes(folder, TempFileId::FugacityAll).size(), recorder.progress.size() + 1);
 }
 
-TEST(TimeLoop, ImpossibleStepOrRoomCountIsRefused)
+struct SpoiledRun {
+    const char* name;
+    void (*spoil)(SimState&);
+    const char* reached;  // the time in the message
+    const char* because;
+};
+
+class SpoiledRuns : public ::testing::TestWithParam<SpoiledRun> {};
+
+TEST_P(SpoiledRuns, SayWhetherTheValuesLeftAnyPhysicalRangeOrStoppedBeingNumbers)
 {
     ScratchFolder folder;
-    SimState s = QuietHouse(1, 0.0f, 5);
-    EXPECT_EQ(RunSimulation(s, folder.Path()).Outcome, RunOutcome::Failed);
-    s = QuietHouse(1, 0.5f, 5);
+    SimState s = QuietHouse(1, 0.5f, 5);
+    GetParam().spoil(s);
+    const RunResult result = RunSimulation(s, folder.Path());
+    ASSERT_EQ(result.Outcome, RunOutcome::Failed);
+    EXPECT_EQ(result.Message.rfind(std::string("The computation was stopped at ") + GetParam().reached
+                                       + " h because the results " + GetParam().because + ". ",
+                                   0),
+              0u)
+        << result.Message;
+    EXPECT_EQ(result.Message.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpoiledRuns,
+    ::testing::Values(
+        // Finite, yet far beyond any concentration that can exist.
+        SpoiledRun{"Huge", [](SimState& s) { s.InitConc[Air][0] = 1e292; }, "0", "have left any physical range"},
+        // An air volume of 0 divides by 0 in the first pass.
+        SpoiledRun{"NoAir",
+                   [](SimState& s) {
+                       s.InitConc[Air][0] = 1000;
+                       s.CompVolume[Air][0] = 0;
+                   },
+                   "0.5", "are no longer finite numbers"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedTimes {
+    float totalTime, timeStep;
+    const char* message;
+};
+
+class RefusedRun : public ::testing::TestWithParam<RefusedTimes> {};
+
+TEST_P(RefusedRun, NamesTheValueAndOpensNoFile)
+{
+    const RefusedTimes& p = GetParam();
+    ScratchFolder folder;
+    SimState s = QuietHouse(1, 0.5f, 5);
+    s.TotalTime = p.totalTime;
+    s.TimeStep = p.timeStep;
+    s.PrintCount = 77;
+    s.TotalInputs = Sentinel;
+    Recorder recorder(s);
+    const RunResult result = RunSimulation(s, folder / "TempFiles", &recorder);
+    EXPECT_EQ(result.Outcome, RunOutcome::Failed);
+    EXPECT_EQ(result.Message, p.message);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"started", "failed: " + result.Message}));
+    EXPECT_TRUE(recorder.progress.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "TempFiles"));
+    EXPECT_TRUE(s.CalcIdle);
+    EXPECT_EQ(s.PrintCount, 77);
+    EXPECT_EQ(s.TotalInputs, Sentinel);
+}
+
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedRun,
+    ::testing::Values(
+        RefusedTimes{-1, 0.5f, "The total time must be a finite number greater than 0 h, not -1 h."},
+        RefusedTimes{0, 0.5f, "The total time must be a finite number greater than 0 h, not 0 h."},
+        RefusedTimes{-1e30f, 0.5f, "The total time must be a finite number greater than 0 h, not -1E+30 h."},
+        RefusedTimes{Infinity, 0.5f, "The total time must be a finite number greater than 0 h, not inf."},
+        RefusedTimes{NotANumber, 0.5f, "The total time must be a finite number greater than 0 h, not nan."},
+        RefusedTimes{5, 0, "The time step must be a finite number greater than 0 h, not 0 h."},
+        RefusedTimes{5, -0.5f, "The time step must be a finite number greater than 0 h, not -0.5 h."},
+        RefusedTimes{5, Infinity, "The time step must be a finite number greater than 0 h, not inf."},
+        RefusedTimes{5, NotANumber, "The time step must be a finite number greater than 0 h, not nan."},
+        RefusedTimes{-1, 0, "The total time must be a finite number greater than 0 h, not -1 h."},
+        RefusedTimes{1e7f, 0.01f,
+                     "A total time of 1E+07 h in time steps of 0.01 h makes 1E+09 time steps; "
+                     "a run may have at most 230000."},
+        RefusedTimes{5, 1e-30f,
+                     "A total time of 5 h in time steps of 1E-30 h makes 5E+30 time steps; "
+                     "a run may have at most 230000."},
+        RefusedTimes{230.001f, 0.001f,
+                     "A total time of 230.001 h in time steps of 0.001 h makes 230001 time steps; "
+                     "a run may have at most 230000."},
+        RefusedTimes{230.0012f, 0.001f,
+                     "A total time of 230.0012 h in time steps of 0.001 h makes 230001 time steps; "
+                     "a run may have at most 230000."}));
+
+TEST(TimeLoop, ImpossibleRoomCountIsRefused)
+{
+    ScratchFolder folder;
+    SimState s = QuietHouse(1, 0.5f, 5);
     s.RoomCount = 5;
     EXPECT_EQ(RunSimulation(s, folder.Path()).Outcome, RunOutcome::Failed);
     EXPECT_TRUE(s.CalcIdle);

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
                 for (int c = Compartment::Air; c <= Compartment::Wallboard; ++c)
                     State().EmisType[c][r] = EmissionType::NoEmission;
             State().InitConc[Compartment::Air][0] = 1000;
-            State().TimeStep = 0.00002f;
+            State().TimeStep = 0.001f;  // 200000 steps: near the most a run may have
             State().TotalTime = 200;
         }
         if (key == "done" || key == "compute") {

@@ -367,6 +367,29 @@ TEST_F(Workflow, AFailedRunSaysWhyAndLeavesTheWindowAsAfterAStop)
     EXPECT_TRUE(State().CalcIdle);
 }
 
+TEST_F(Workflow, ARefusedRunNamesTheValueAndTouchesNoFile)
+{
+    WalkToCompute();
+    form->cmdCompute->click();
+    ASSERT_EQ(Row(*form), Complete);
+    ASSERT_EQ(FugacityAllRows(), 501);
+
+    // More steps than a run may have, as a state the dialog did not check.
+    State().TotalTime = 1e7f;
+    ScriptedMessages script;
+    form->cmdCompute->click();
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Stopped"));
+    EXPECT_EQ(script.Asked()[0].style, MsgStyle::Exclamation);
+    EXPECT_TRUE(script.Asked()[0].prompt.contains(QStringLiteral("total time of 1E+07 h")))
+        << script.Asked()[0].prompt.toStdString();
+
+    EXPECT_EQ(Row(*form), Ready);
+    EXPECT_EQ(form->cmdCompute->text(), QStringLiteral("Compute -->"));
+    EXPECT_TRUE(State().CalcIdle);
+    EXPECT_EQ(FugacityAllRows(), 501);  // no file was touched
+}
+
 TEST_F(Workflow, QuitDuringARunStopsItAtTheNextYieldThenEnds)
 {
     WalkToCompute();
