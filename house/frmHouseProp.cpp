@@ -504,7 +504,6 @@ void frmHouseProp::chkSurface_Click(int i)
     if (chkSurface[i]->Value() == 1) {
         PrevQLLArea[i] = txtQLLArea[i]->text();
         PrevTheta[i] = txtTheta[i]->text();
-        surfaceSaved_[i] = true;
         const QString negligible = FormatForDisplay(NegligibleValue);
         txtTheta[i]->setText(negligible);
         txtQLLArea[i]->setText(negligible);
@@ -512,15 +511,14 @@ void frmHouseProp::chkSurface_Click(int i)
         txtTheta[i]->setEnabled(false);
         return;
     }
-    // Only texts that a click on this house kept come back; otherwise the
-    // boxes keep what they show.
-    if (surfaceSaved_[i]) {
-        surfaceSaved_[i] = false;
-        txtQLLArea[i]->setText(PrevQLLArea[i]);
-        txtTheta[i]->setText(PrevTheta[i]);
-    }
+    // The texts a click kept come back, empty when no click kept any; the
+    // thickness written back then decides the tick again, also when it is
+    // the text the box already showed.
+    txtQLLArea[i]->setText(PrevQLLArea[i]);
+    txtTheta[i]->setText(PrevTheta[i]);
     txtQLLArea[i]->setEnabled(true);
     txtTheta[i]->setEnabled(true);
+    ApplyNegligibleRule(chkSurface[i], txtTheta[i], txtQLLArea[i], txtTheta[i]);
 }
 
 void frmHouseProp::chkDust_Click(int j)
@@ -528,7 +526,6 @@ void frmHouseProp::chkDust_Click(int j)
     if (chkDust[j]->Value() == 1) {
         const QString negligible = FormatForDisplay(NegligibleValue);
         PrevDustLoad[j] = txtDustLoad[j]->text();
-        dustSaved_[j] = true;
         txtDustLoad[j]->setText(negligible);
         txtDustLoad[j]->setEnabled(false);
         PrevDustArea[j] = txtDustArea[j]->text();
@@ -536,14 +533,11 @@ void frmHouseProp::chkDust_Click(int j)
         txtDustArea[j]->setEnabled(false);
         return;
     }
-    const bool restore = dustSaved_[j];
-    dustSaved_[j] = false;
     txtDustLoad[j]->setEnabled(true);
-    if (restore)
-        txtDustLoad[j]->setText(PrevDustLoad[j]);
+    txtDustLoad[j]->setText(PrevDustLoad[j]);
     txtDustArea[j]->setEnabled(true);
-    if (restore)
-        txtDustArea[j]->setText(PrevDustArea[j]);
+    txtDustArea[j]->setText(PrevDustArea[j]);
+    ApplyNegligibleRule(chkDust[j], txtDustLoad[j], txtDustArea[j], txtDustLoad[j]);
 }
 
 frmHouseProp::BoxLoad::BoxLoad(frmHouseProp& form) : form_(form)
@@ -559,8 +553,11 @@ frmHouseProp::BoxLoad::~BoxLoad()
 
 void frmHouseProp::SyncNegligibleEnabled()
 {
-    surfaceSaved_.fill(false);
-    dustSaved_.fill(false);
+    // Texts kept by clicks on the house before are not brought back.
+    for (auto* kept : {&PrevQLLArea, &PrevTheta})
+        kept->fill(QString());
+    for (auto* kept : {&PrevDustArea, &PrevDustLoad})
+        kept->fill(QString());
     for (int i = 0; i < 3 * RoomSlots; ++i) {
         const bool enabled = chkSurface[i]->Value() != 1;
         txtQLLArea[i]->setEnabled(enabled);

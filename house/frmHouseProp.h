@@ -94,6 +94,9 @@ public:
     // their boxes; a field without a value empties its box.
     void LoadRoomFields(int room, const StoredHouse& house);
     void LoadSharedFields(const StoredHouse& house);
+    // Ticks the "Negligible" boxes of room index r by the 1e-20 rule from
+    // their thickness and dust loading texts (raises no Click).
+    void TickNegligibleBoxes(int room);
     // The air density caption at the chemical's data temperature; left as it
     // is when that temperature gives no density.
     void ShowAirDensity();
@@ -187,7 +190,9 @@ public:
     bool HouseNameEmpty = false;
 
     // Texts that a click on a "Negligible" box replaced, kept until a click
-    // unticks it; indexed like chkSurface and chkDust.
+    // unticks it and writes them back; indexed like chkSurface and chkDust.
+    // Empty when no click on the house shown kept any (a whole-house load
+    // forgets them).
     std::array<QString, 3 * RoomSlots> PrevQLLArea{}, PrevTheta{};
     std::array<QString, 2 * RoomSlots> PrevDustArea{}, PrevDustLoad{};
 
@@ -220,8 +225,6 @@ private:
     void ShowClarification();
 
     std::optional<RowId> currentRecord_;
-    std::array<bool, 3 * RoomSlots> surfaceSaved_{};
-    std::array<bool, 2 * RoomSlots> dustSaved_{};
     int loadDepth_ = 0;
 };
 

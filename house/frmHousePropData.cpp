@@ -190,6 +190,16 @@ void frmHouseProp::LoadRoomFields(int room, const StoredHouse& house)
 {
     for (int f = 0; f < RoomField::Count; ++f)
         SetFieldText(RoomBox(room, f), StoredText(house.Rooms[room][f]));
+    // Also where a loaded text equals the one shown, which raises no change.
+    TickNegligibleBoxes(room);
+}
+
+void frmHouseProp::TickNegligibleBoxes(int r)
+{
+    for (int k = 0; k < 3; ++k)
+        chkSurface[3 * r + k]->setValue(ValueOf(txtTheta[3 * r + k]) < 1e-20 ? 1 : 0);
+    for (int k = 0; k < 2; ++k)
+        chkDust[2 * r + k]->setValue(ValueOf(txtDustLoad[2 * r + k]) < 1e-20 ? 1 : 0);
 }
 
 void frmHouseProp::ShowAirDensity()
@@ -230,13 +240,6 @@ void frmHouseProp::SetFormValues()
         LoadRoomFields(r, house);
     }
     LoadSharedFields(house);
-
-    for (int r = 0; r < PresentRooms(); ++r) {
-        for (int k = 0; k < 3; ++k)
-            chkSurface[3 * r + k]->setValue(ValueOf(txtTheta[3 * r + k]) < 1e-20 ? 1 : 0);
-        for (int k = 0; k < 2; ++k)
-            chkDust[2 * r + k]->setValue(ValueOf(txtDustLoad[2 * r + k]) < 1e-20 ? 1 : 0);
-    }
 }
 
 void frmHouseProp::CompareFields()

@@ -3,6 +3,7 @@
 #include "tests/house/HouseDialogFixture.h"
 
 #include "engine/Derivation.h"
+#include "house/CancelHouseProp.h"
 #include "shell/NumericCheck.h"
 
 #include <QFile>
@@ -202,21 +203,6 @@ TEST_F(HouseDialogTest, AClickTicksAndUntickingBringsBackTheTexts)
     EXPECT_TRUE(form->txtDustArea[1]->isEnabled());
 }
 
-TEST_F(HouseDialogTest, UntickingABoxThatTypingTickedKeepsTheTexts)
-{
-    auto form = Open();
-    form->txtQLLArea[0]->setText(QStringLiteral("12"));
-    form->txtTheta[0]->setText(QStringLiteral("1E-25"));
-    ASSERT_EQ(form->chkSurface[0]->Value(), 1);
-
-    QTest::mouseClick(form->chkSurface[0], Qt::LeftButton);
-
-    EXPECT_EQ(form->chkSurface[0]->Value(), 0);
-    EXPECT_EQ(form->txtQLLArea[0]->text(), QStringLiteral("12"));
-    EXPECT_EQ(form->txtTheta[0]->text(), QStringLiteral("1E-25"));
-    EXPECT_TRUE(form->txtTheta[0]->isEnabled());
-}
-
 TEST_F(HouseDialogTest, ALoadForgetsTheKeptTextsAndTheBoxesFollowTheTicks)
 {
     HouseRecord thin = DistinctHouse(QStringLiteral("Thin film"), 3);
@@ -238,11 +224,12 @@ TEST_F(HouseDialogTest, ALoadForgetsTheKeptTextsAndTheBoxesFollowTheTicks)
     // ... a stored negligible film shows ticked with its boxes held,
     EXPECT_EQ(form->chkSurface[4]->Value(), 1);
     EXPECT_FALSE(form->txtTheta[4]->isEnabled());
-    // ... and unticking it keeps the loaded texts: nothing of the other
-    // house comes back.
+    // ... and unticking it brings back nothing of the other house: the
+    // boxes are emptied, and the empty thickness ticks the box again.
     QTest::mouseClick(form->chkSurface[4], Qt::LeftButton);
-    EXPECT_EQ(form->txtTheta[4]->text(), QStringLiteral("1E-22"));
-    EXPECT_EQ(form->txtQLLArea[4]->text(), QStringLiteral("1E-22"));
+    EXPECT_EQ(form->txtTheta[4]->text(), QString());
+    EXPECT_EQ(form->txtQLLArea[4]->text(), QString());
+    EXPECT_EQ(form->chkSurface[4]->Value(), 1);
     EXPECT_TRUE(form->txtTheta[4]->isEnabled());
 }
 
@@ -275,6 +262,187 @@ TEST_F(HouseDialogTest, NewHouseClearsEveryBoxAndFreesTheNegligibleBoxes)
     QTest::mouseClick(form->chkDust[2], Qt::LeftButton);
     EXPECT_TRUE(form->txtDustLoad[2]->text().isEmpty());
 }
+
+// ---- The tick rule in every state ----
+
+// One "Negligible" box with the two text boxes it governs.
+struct NegligibleBox {
+    NorvCheckBox* tick;
+    QLineEdit* area;
+    QLineEdit* value;  // the film thickness or the dust loading
+};
+
+// Room 2 of the shipped house: the hard-surface film (area 46, thickness
+// 2E-05) and the soft-surface dust (area 20, loading 5).
+enum class BoxKind { Film, Dust };
+
+NegligibleBox BoxOf(frmHouseProp& form, BoxKind kind)
+{
+    if (kind == BoxKind::Film)
+        return {form.chkSurface[4], form.txtQLLArea[4], form.txtTheta[4]};
+    return {form.chkDust[2], form.txtDustArea[2], form.txtDustLoad[2]};
+}
+
+class TickRuleTable;
+using TickSteps = std::function<void(TickRuleTable&, frmHouseProp&, NegligibleBox)>;
+
+struct TickCase {
+    const char* state;
+    TickSteps steps;
+    // What the box and its text boxes show afterwards; "film|dust" where
+    // the two kinds differ.
+    const char* area;
+    const char* value;
+    int ticked;
+    bool enabled;
+    // The entry is complete: OK hands the tick to the state.
+    bool throughOk = false;
+};
+
+void PrintTo(const TickCase& c, std::ostream* out)
+{
+    *out << c.state;
+}
+
+class TickRuleTable : public HouseDialogTest, public ::testing::WithParamInterface<TickCase> {
+public:
+    void PickHouse(frmHouseProp& form, const QString& name) { Pick(form, name); }
+
+protected:
+    void SetUp() override
+    {
+        HouseDialogTest::SetUp();
+        // "Plain" holds plain values; "Thin" a negligible film and dust in room 2.
+        Store(DistinctHouse(QStringLiteral("Plain"), 3));
+        HouseRecord thin = DistinctHouse(QStringLiteral("Thin"), 3);
+        thin.Rooms[1].HS_QLL_Thick = NegligibleValue;
+        thin.Rooms[1].SS_Dust_Load = NegligibleValue;
+        Store(thin);
+    }
+};
+
+QString Expected(const char* text, BoxKind kind)
+{
+    const QStringList kinds = QString::fromLatin1(text).split(QLatin1Char('|'));
+    return kinds.value(kinds.size() == 2 && kind == BoxKind::Dust ? 1 : 0);
+}
+
+void Click(const NegligibleBox& box)
+{
+    QTest::mouseClick(box.tick, Qt::LeftButton);
+}
+
+// The opening is kept again, as the main window does for a completed step.
+void RenewSnapshot()
+{
+    State().TakeOriginals = true;
+    CancelHouseProp();
+}
+
+TEST_P(TickRuleTable, TheBoxIsTickedExactlyWhileItsValueIsBelow1e20)
+{
+    const TickCase& c = GetParam();
+    for (BoxKind kind : {BoxKind::Film, BoxKind::Dust}) {
+        SCOPED_TRACE(kind == BoxKind::Film ? "film" : "dust");
+        auto form = Open();
+        const NegligibleBox box = BoxOf(*form, kind);
+        c.steps(*this, *form, box);
+
+        EXPECT_EQ(box.tick->Value(), Val(box.value->text()) < 1e-20 ? 1 : 0);
+        EXPECT_EQ(box.tick->Value(), c.ticked);
+        EXPECT_EQ(box.area->text(), Expected(c.area, kind));
+        EXPECT_EQ(box.value->text(), Expected(c.value, kind));
+        EXPECT_EQ(box.area->isEnabled(), c.enabled);
+        EXPECT_EQ(box.value->isEnabled(), c.enabled);
+        if (!c.throughOk)
+            continue;
+        messages_.Answer(MsgResult::OK);  // goes on unsaved
+        form->cmdHP_OK->click();
+        ASSERT_FALSE(form->isVisible()) << Titles().join(QStringLiteral(", ")).toStdString();
+        SimState& s = State();
+        const bool negligible = kind == BoxKind::Film ? s.SurfaceNegligible[4] : s.DustNegligible[2];
+        EXPECT_EQ(negligible, c.ticked == 1);
+        CalcVolumes(s);
+        CalcVolFractions(s);
+        const double volume = kind == BoxKind::Film ? s.CompVolume[Compartment::HardSurfaces][1]
+                                                    : s.DustVolume[Compartment::SoftSurfaces][1];
+        if (c.ticked == 1)
+            EXPECT_EQ(volume, NegligibleValue);
+        else
+            EXPECT_GT(volume, NegligibleValue);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, TickRuleTable,
+    ::testing::Values(
+        TickCase{"a click ticks",
+                 [](TickRuleTable&, frmHouseProp&, NegligibleBox b) { Click(b); },
+                 "1.00E-22", "1.00E-22", 1, false, true},
+        TickCase{"a click unticks what a click ticked",
+                 [](TickRuleTable&, frmHouseProp& f, NegligibleBox b) {
+                     const bool film = b.tick == f.chkSurface[4];
+                     Click(b);
+                     Click(b);
+                     // The kept texts are back, whatever the kind.
+                     EXPECT_EQ(b.area->text(), film ? QStringLiteral("46") : QStringLiteral("20"));
+                     b.area->setText(QStringLiteral("9"));
+                     b.value->setText(QStringLiteral("0.25"));
+                 },
+                 "9", "0.25", 0, true, true},
+        TickCase{"a typed value below 1e-20 ticks",
+                 [](TickRuleTable&, frmHouseProp&, NegligibleBox b) { b.value->setText(QStringLiteral("1E-25")); },
+                 "46|20", "1E-25", 1, true, true},
+        TickCase{"a click unticks what a typed value ticked: nothing kept comes back",
+                 [](TickRuleTable&, frmHouseProp&, NegligibleBox b) {
+                     b.value->setText(QStringLiteral("0"));
+                     Click(b);
+                 },
+                 "", "", 1, true},
+        TickCase{"a click unticks what an emptied value ticked",
+                 [](TickRuleTable&, frmHouseProp&, NegligibleBox b) {
+                     b.value->clear();
+                     Click(b);
+                 },
+                 "", "", 1, true},
+        TickCase{"values typed again after the untick",
+                 [](TickRuleTable&, frmHouseProp&, NegligibleBox b) {
+                     b.value->setText(QStringLiteral("0"));
+                     Click(b);
+                     Click(b);
+                     b.area->setText(QStringLiteral("6"));
+                     b.value->setText(QStringLiteral("1E-30"));
+                 },
+                 "6", "1E-30", 1, true, true},
+        TickCase{"a stored negligible value loaded over a click's tick",
+                 [](TickRuleTable& t, frmHouseProp& f, NegligibleBox b) {
+                     Click(b);
+                     t.PickHouse(f, QStringLiteral("Thin"));
+                 },
+                 "204|209", "1E-22", 1, false},
+        TickCase{"a click unticks the loaded negligible value",
+                 [](TickRuleTable& t, frmHouseProp& f, NegligibleBox b) {
+                     Click(b);
+                     t.PickHouse(f, QStringLiteral("Thin"));
+                     Click(b);
+                 },
+                 "", "", 1, true},
+        TickCase{"a stored plain value loaded over a click's tick",
+                 [](TickRuleTable& t, frmHouseProp& f, NegligibleBox b) {
+                     Click(b);
+                     t.PickHouse(f, QStringLiteral("Plain"));
+                 },
+                 "204|209", "207|211", 0, true, true},
+        TickCase{"a click unticks what Cancel brought back",
+                 [](TickRuleTable&, frmHouseProp& f, NegligibleBox b) {
+                     b.value->setText(QStringLiteral("0"));
+                     RenewSnapshot();
+                     b.value->setText(QStringLiteral("5"));
+                     f.cmdHP_Canc->click();
+                     EXPECT_EQ(b.tick->Value(), 1);
+                     Click(b);
+                 },
+                 "", "", 1, true}));
 
 // ---- Assignment ----
 
