@@ -1,10 +1,8 @@
 #include "chemical/CancelChemProp.h"
 
-#include "shell/DialogBits.h"
 #include "chemical/frmChemProp.h"
 #include "shell/AppState.h"
 #include "shell/NorvCheckBox.h"
-#include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
 
 #include <QComboBox>
@@ -24,22 +22,28 @@ void Keep(const frmChemProp& f)
 {
     ChemOriginals& o = Originals();
     o.OrigChemName = f.cboChemName->currentText();
-    o.OrigMolMass = Val(f.txtMolMass->text());
-    o.OrigMolVol = Val(f.txtMolVol->text());
-    o.OrigDataTemp = Val(f.txtDataTemp->text());
+    o.OrigMolMass = f.txtMolMass->text();
+    o.OrigMolVol = f.txtMolVol->text();
+    o.OrigDataTemp = f.txtDataTemp->text();
     for (int i = 0; i < 5; ++i)
-        o.OrigHL[i] = Val(f.txtHL[i]->text());
+        o.OrigHL[i] = f.txtHL[i]->text();
     for (int i = 0; i < 5; ++i)
         o.OrigHLNegligible[i] = static_cast<std::int16_t>(f.chkHL[i]->Value());
-    o.OrigLogKow = Val(f.txtKow->text());
-    o.OrigWatSol = Val(f.txtKaw[2]->text());
-    o.OrigVapPress = Val(f.txtKaw[3]->text());
-    o.OrigMeltPt = Val(f.txtKaw[4]->text());
-    o.OrigLogKoa = Val(f.txtKoa->text());
-    o.OrigKaw = Val(f.txtKaw[0]->text());
-    o.OrigHenry = Val(f.txtKaw[1]->text());
+    o.OrigLogKow = f.txtKow->text();
+    o.OrigWatSol = f.txtKaw[2]->text();
+    o.OrigVapPress = f.txtKaw[3]->text();
+    o.OrigMeltPt = f.txtKaw[4]->text();
+    o.OrigLogKoa = f.txtKoa->text();
+    o.OrigKaw = f.txtKaw[0]->text();
+    o.OrigHenry = f.txtKaw[1]->text();
     o.OrigPartition = f.SelectedPart().value_or(-1);
     o.OrigKawOption = f.SelectedKaw().value_or(-1);
+    o.OrigSavedHalfLifeText = f.SavedHalfLifeText;
+}
+
+std::optional<int> Option(int kept)
+{
+    return kept >= 0 ? std::optional<int>(kept) : std::nullopt;
 }
 
 void Restore(frmChemProp& f)
@@ -52,25 +56,26 @@ void Restore(frmChemProp& f)
         entries.ok() ? db::findExactName(entries.value, o.OrigChemName) : std::nullopt;
 
     f.ShowName(o.OrigChemName);
-    f.txtMolMass->setText(NumberText(o.OrigMolMass));
-    f.txtMolVol->setText(NumberText(o.OrigMolVol));
-    f.txtDataTemp->setText(NumberText(o.OrigDataTemp));
+    f.txtMolMass->setText(o.OrigMolMass);
+    f.txtMolVol->setText(o.OrigMolVol);
+    f.txtDataTemp->setText(o.OrigDataTemp);
     for (int i = 0; i < 5; ++i)
-        f.txtHL[i]->setText(NumberText(o.OrigHL[i]));
+        f.txtHL[i]->setText(o.OrigHL[i]);
     // After the texts, whose change handling ticks the boxes by itself.
     for (int i = 0; i < 5; ++i)
         f.chkHL[i]->setValue(static_cast<std::uint8_t>(o.OrigHLNegligible[i]));
-    f.txtKow->setText(NumberText(o.OrigLogKow));
-    f.txtKaw[2]->setText(NumberText(o.OrigWatSol));
-    f.txtKaw[3]->setText(NumberText(o.OrigVapPress));
-    f.txtKaw[4]->setText(NumberText(o.OrigMeltPt));
-    f.txtKoa->setText(NumberText(o.OrigLogKoa));
-    f.txtKaw[0]->setText(NumberText(o.OrigKaw));
-    f.txtKaw[1]->setText(NumberText(o.OrigHenry));
-    if (o.OrigPartition >= 0)
-        f.SelectPart(o.OrigPartition);
-    if (o.OrigKawOption >= 0)
-        f.SelectKaw(o.OrigKawOption);
+    f.txtKow->setText(o.OrigLogKow);
+    f.txtKaw[2]->setText(o.OrigWatSol);
+    f.txtKaw[3]->setText(o.OrigVapPress);
+    f.txtKaw[4]->setText(o.OrigMeltPt);
+    f.txtKoa->setText(o.OrigLogKoa);
+    f.txtKaw[0]->setText(o.OrigKaw);
+    f.txtKaw[1]->setText(o.OrigHenry);
+    // Chosen as a click chooses, so the frames and the enabled boxes follow.
+    f.SelectPart(Option(o.OrigPartition));
+    f.SelectKaw(Option(o.OrigKawOption));
+    // Last: the half-life texts written above have set them again.
+    f.SavedHalfLifeText = o.OrigSavedHalfLifeText;
 }
 
 }  // namespace

@@ -16,26 +16,29 @@ namespace dwello {
 
 class frmChemProp;
 
-// The chemical part of the snapshot record. Numbers are the values the boxes'
-// texts begin with (Val), so a restore writes them in their plain text form.
+// The chemical part of the snapshot record: every box's text exactly as it
+// stood (an empty box stays empty, a typed text is not re-formatted), the
+// "Negligible" ticks and the option choices.
 struct ChemOriginals {
     QString OrigChemName;
-    double OrigMolMass = 0;
-    double OrigMolVol = 0;
-    double OrigDataTemp = 0;
-    std::array<double, 7> OrigHL{};  // half-life boxes 0..4; 5 and 6 unused
+    QString OrigMolMass;
+    QString OrigMolVol;
+    QString OrigDataTemp;
+    std::array<QString, 7> OrigHL{};  // half-life boxes 0..4; 5 and 6 unused
     std::array<std::int16_t, 5> OrigHLNegligible{};
-    double OrigLogKow = 0;
-    double OrigWatSol = 0;
-    double OrigVapPress = 0;
-    double OrigMeltPt = 0;
+    QString OrigLogKow;
+    QString OrigWatSol;
+    QString OrigVapPress;
+    QString OrigMeltPt;
     // Also kept, so that Cancel shows every entry the dialog showed: log Koa,
-    // Kaw, Henry's law constant and the two option groups (-1: none chosen).
-    double OrigLogKoa = 0;
-    double OrigKaw = 0;
-    double OrigHenry = 0;
+    // Kaw, Henry's law constant, the two option groups (-1: none chosen) and
+    // the texts that unticking a "Negligible" box would bring back.
+    QString OrigLogKoa;
+    QString OrigKaw;
+    QString OrigHenry;
     int OrigPartition = -1;
     int OrigKawOption = -1;
+    std::array<QString, 5> OrigSavedHalfLifeText{};
 };
 
 void CancelChemProp(frmChemProp& dialog);

@@ -396,18 +396,12 @@ void frmChemProp::SetFormValues()
 
 std::optional<int> frmChemProp::SelectedPart() const
 {
-    for (int i = 0; i < 2; ++i)
-        if (optPart[i]->isChecked())
-            return i;
-    return std::nullopt;
+    return CheckedOption(optPart);
 }
 
 std::optional<int> frmChemProp::SelectedKaw() const
 {
-    for (int i = 0; i < 3; ++i)
-        if (optKaw[i]->isChecked())
-            return i;
-    return std::nullopt;
+    return CheckedOption(optKaw);
 }
 
 void frmChemProp::SelectPart(std::optional<int> index)

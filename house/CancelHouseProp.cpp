@@ -2,35 +2,48 @@
 
 #include "house/frmHouseProp.h"
 #include "shell/AppState.h"
+#include "shell/DialogBits.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 
 namespace dwello {
 namespace {
 
-int SnapshotRooms()
+int RoomsOf(int count)
 {
-    return std::clamp<int>(State().RoomCount, 0, RoomSlots);
+    return std::clamp(count, 0, RoomSlots);
 }
 
 void TakeSnapshot(const frmHouseProp& f, HouseOriginals& o)
 {
     o.OrigHouseName = f.cboHouseName->currentText();
     o.OrigNumRooms = f.cboNumRooms->currentText();
-    for (int r = 0; r < SnapshotRooms(); ++r) {
+    o.OrigRoomCount = State().RoomCount;
+    o.OrigBathroom = CheckedOption(f.optBath).value_or(-1);
+    for (int r = 0; r < RoomsOf(o.OrigRoomCount); ++r) {
         o.OrigArea[r] = f.txtArea[r]->text();
         o.OrigHeight[r] = f.txtHeight[r]->text();
         for (int j = 0; j < 3; ++j) {
-            o.OrigQLLArea[r][j] = f.txtQLLArea[3 * r + j]->text();
-            o.OrigTheta[r][j] = f.txtTheta[3 * r + j]->text();
+            const int i = 3 * r + j;
+            o.OrigQLLArea[r][j] = f.txtQLLArea[i]->text();
+            o.OrigTheta[r][j] = f.txtTheta[i]->text();
+            o.OrigPrevQLLArea[r][j] = f.PrevQLLArea[i];
+            o.OrigPrevTheta[r][j] = f.PrevTheta[i];
+            o.OrigFilmEnabled[r][j] = f.txtTheta[i]->isEnabledTo(&f);
             if (j < 2) {
-                o.OrigDustLoad[r][j] = f.txtDustLoad[2 * r + j]->text();
-                o.OrigDustArea[r][j] = f.txtDustArea[2 * r + j]->text();
+                const int k = 2 * r + j;
+                o.OrigDustLoad[r][j] = f.txtDustLoad[k]->text();
+                o.OrigDustArea[r][j] = f.txtDustArea[k]->text();
+                o.OrigPrevDustArea[r][j] = f.PrevDustArea[k];
+                o.OrigPrevDustLoad[r][j] = f.PrevDustLoad[k];
+                o.OrigDustEnabled[r][j] = f.txtDustLoad[k]->isEnabledTo(&f);
             }
         }
         o.OrigAirEx[r][0] = f.txtAirEx[2 * r]->text();
@@ -42,15 +55,41 @@ void TakeSnapshot(const frmHouseProp& f, HouseOriginals& o)
         o.OrigDens[i] = f.txtDens[i]->text();
     o.OrigRoomTemp = f.txtRoomTemp->text();
     o.OrigVolFract = f.txtVolFract->text();
+    o.OrigDensAir = f.lblDensAir->text();
+}
+
+// What a "Negligible" box held beside its tick, which follows the texts.
+void RestoreNegligibleBoxes(frmHouseProp& f, const HouseOriginals& o, int r)
+{
+    f.TickNegligibleBoxes(r);
+    for (int j = 0; j < 3; ++j) {
+        const int i = 3 * r + j;
+        f.PrevQLLArea[i] = o.OrigPrevQLLArea[r][j];
+        f.PrevTheta[i] = o.OrigPrevTheta[r][j];
+        f.txtQLLArea[i]->setEnabled(o.OrigFilmEnabled[r][j]);
+        f.txtTheta[i]->setEnabled(o.OrigFilmEnabled[r][j]);
+    }
+    for (int j = 0; j < 2; ++j) {
+        const int k = 2 * r + j;
+        f.PrevDustArea[k] = o.OrigPrevDustArea[r][j];
+        f.PrevDustLoad[k] = o.OrigPrevDustLoad[r][j];
+        f.txtDustArea[k]->setEnabled(o.OrigDustEnabled[r][j]);
+        f.txtDustLoad[k]->setEnabled(o.OrigDustEnabled[r][j]);
+    }
 }
 
 void Restore(frmHouseProp& f, const HouseOriginals& o)
 {
-    // Written back like a load: the "Negligible" boxes follow the texts.
-    const frmHouseProp::BoxLoad load(f);
     SetFieldText(f.cboHouseName, o.OrigHouseName);
     SetFieldText(f.cboNumRooms, o.OrigNumRooms);  // sets RoomCount and the tabs
-    for (int r = 0; r < SnapshotRooms(); ++r) {
+    if (State().RoomCount != o.OrigRoomCount) {
+        // A kept text that is no count leaves the count as the box found it.
+        State().RoomCount = o.OrigRoomCount;
+        f.ShowRoomTabs(o.OrigRoomCount);
+    }
+    if (o.OrigBathroom >= 0)
+        f.optBath[o.OrigBathroom]->setChecked(true);
+    for (int r = 0; r < RoomsOf(o.OrigRoomCount); ++r) {
         f.txtArea[r]->setText(o.OrigArea[r]);
         f.txtHeight[r]->setText(o.OrigHeight[r]);
         for (int j = 0; j < 3; ++j) {
@@ -63,6 +102,7 @@ void Restore(frmHouseProp& f, const HouseOriginals& o)
         }
         f.txtAirEx[2 * r]->setText(o.OrigAirEx[r][0]);
         f.txtAirEx[2 * r + 1]->setText(o.OrigAirEx[r][1]);
+        RestoreNegligibleBoxes(f, o, r);
     }
     for (int i = 0; i < 4; ++i)
         f.txtMTC[i]->setText(o.OrigMTC[i]);
@@ -70,6 +110,7 @@ void Restore(frmHouseProp& f, const HouseOriginals& o)
         f.txtDens[i]->setText(o.OrigDens[i]);
     f.txtRoomTemp->setText(o.OrigRoomTemp);
     f.txtVolFract->setText(o.OrigVolFract);
+    f.lblDensAir->setText(o.OrigDensAir);
 }
 
 }  // namespace

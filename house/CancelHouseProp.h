@@ -13,13 +13,14 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 namespace dwello {
 
 class frmHouseProp;
 
-// The house dialog's texts exactly as they stood; rooms beyond the room
-// count at the snapshot keep what an earlier snapshot left.
+// The house dialog's texts and choices exactly as they stood; rooms beyond
+// the room count at the snapshot keep what an earlier snapshot left.
 struct HouseOriginals {
     QString OrigHouseName;
     QString OrigNumRooms;
@@ -36,6 +37,20 @@ struct HouseOriginals {
     std::array<QString, 4> OrigDens{};
     QString OrigRoomTemp;
     QString OrigVolFract;
+    // Also kept, so that Cancel shows every entry the dialog showed: the
+    // bathroom choice (-1: none), the room count (which the count box sets
+    // again, and which stays as kept where the kept text is no count), the
+    // air density caption, and what each "Negligible" box holds beside its
+    // tick: the texts a click kept and whether its text boxes are enabled.
+    int OrigBathroom = -1;
+    std::int16_t OrigRoomCount = 0;
+    QString OrigDensAir;
+    std::array<std::array<QString, 3>, RoomSlots> OrigPrevQLLArea{};
+    std::array<std::array<QString, 3>, RoomSlots> OrigPrevTheta{};
+    std::array<std::array<bool, 3>, RoomSlots> OrigFilmEnabled{};
+    std::array<std::array<QString, 2>, RoomSlots> OrigPrevDustArea{};
+    std::array<std::array<QString, 2>, RoomSlots> OrigPrevDustLoad{};
+    std::array<std::array<bool, 2>, RoomSlots> OrigDustEnabled{};
 };
 
 // The one snapshot of the house dialog, living as long as the program.

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace dwello {
 
@@ -42,6 +43,14 @@ NameFault JudgeName(const QString& name)
     if (name.contains(u'/'))
         return NameFault::Slash;
     return NameFault::None;
+}
+
+std::optional<int> CheckedOption(std::span<QRadioButton* const> group)
+{
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (group[i]->isChecked())
+            return static_cast<int>(i);
+    return std::nullopt;
 }
 
 void SetModalRunner(ModalRunner runner)

@@ -1,6 +1,7 @@
 // Pieces the chemical and house dialogs share: the
 // text form in which a stored number is put into a box, the name rules, the
-// modal runner, and the hook through which a dialog opens the large help viewer.
+// chosen option of a group, the modal runner, and the hook through which a
+// dialog opens the large help viewer.
 #pragma once
 
 #include "shell/UiHelpers.h"
@@ -10,9 +11,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 
 class QDialog;
 class QLabel;
+class QRadioButton;
 class QWidget;
 
 namespace dwello {
@@ -32,6 +36,11 @@ enum class NameFault {
     Slash,  // holds "/"
 };
 NameFault JudgeName(const QString& name);
+
+// ---- Option groups ----
+// The index of the checked button of a group of option buttons, empty when
+// none is (what a Cancel must bring back beside the texts).
+std::optional<int> CheckedOption(std::span<QRadioButton* const> group);
 
 // ---- Modal dialogs ----
 // Shows `dialog` modally and gives its result code. The dialogs of the

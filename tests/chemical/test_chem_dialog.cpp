@@ -365,7 +365,7 @@ TEST_F(ChemDialogTest, SnapshotRequestWinsOverARestoreRequest)
     State().TakeOriginals = true;
     State().RestoreOriginals = true;
     CancelChemProp(*dlg);
-    EXPECT_EQ(ChemicalOriginals().OrigMolMass, 5);
+    EXPECT_EQ(ChemicalOriginals().OrigMolMass, "5");
     EXPECT_TRUE(State().RestoreOriginals);
     EXPECT_EQ(dlg->txtMolMass->text(), "5");
 }
