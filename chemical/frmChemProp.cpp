@@ -119,9 +119,7 @@ void frmChemProp::BuildControls()
     PlaceTwips(lblTitle, 0, 0, 8805, 300);
 
     MakeLabel(this, QStringLiteral("Chemical Name"), 120, 495, 1380);
-    cboChemName = new QComboBox(this);
-    cboChemName->setEditable(true);
-    cboChemName->setInsertPolicy(QComboBox::NoInsert);
+    cboChemName = new NameBox(this);
     cboChemName->setMaxVisibleItems(15);
     PlaceTwips(cboChemName, 1560, 480, 4560, 330);
     cmdNewChem = new QPushButton(QStringLiteral("&New Chemical"), this);
@@ -308,15 +306,7 @@ void frmChemProp::Form_Load()
 
 void frmChemProp::AddListName(const QString& name)
 {
-    int at = 0;
-    while (at < cboChemName->count()
-           && QString::compare(cboChemName->itemText(at), name, Qt::CaseInsensitive) <= 0)
-        ++at;
-    // insertItem must not change the text the user sees.
-    const QString text = cboChemName->currentText();
-    cboChemName->insertItem(at, name);
-    if (cboChemName->currentText() != text)
-        cboChemName->setEditText(text);
+    cboChemName->AddName(name);
 }
 
 void frmChemProp::ShowName(const QString& name)

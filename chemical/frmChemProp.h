@@ -17,6 +17,7 @@
 #pragma once
 
 #include "chemical/ChemicalTable.h"
+#include "shell/NameBox.h"
 
 #include <QDialog>
 
@@ -82,7 +83,7 @@ public:
 
     // ---- Controls ----
     QLabel* lblTitle = nullptr;
-    QComboBox* cboChemName = nullptr;
+    NameBox* cboChemName = nullptr;
     QPushButton* cmdNewChem = nullptr;
     QLineEdit* txtMolMass = nullptr;
     QLineEdit* txtMolVol = nullptr;

@@ -91,10 +91,7 @@ void frmHouseProp::BuildControls()
     lblTitle = NewTitleBand(this, QStringLiteral("House Properties"), 9090);
 
     lblHouseName = MakeLabel(this, QStringLiteral("House Name"), 120, 510, 1185);
-    cboHouseName = new QComboBox(this);
-    cboHouseName->setEditable(true);
-    cboHouseName->setInsertPolicy(QComboBox::NoInsert);
-    cboHouseName->setCompleter(nullptr);
+    cboHouseName = new NameBox(this);
     cboHouseName->setMaxVisibleItems(12);
     PlaceTwips(cboHouseName, 1320, 480, 3255, 315);
     ClearHighlight(cboHouseName);
@@ -229,10 +226,6 @@ void frmHouseProp::ConnectHandlers()
     connect(cboNumRooms, &QComboBox::activated, this, [this] { cboNumRooms_Click(); });
     connect(cboHouseName, &QComboBox::editTextChanged, this, [this] { cboHouseName_Change(); });
     connect(cboHouseName, &QComboBox::activated, this, [this] { cboHouseName_Click(); });
-    // Only a pick from the list loads a house: leaving the box with a stored
-    // name typed in must not count as a pick (it would load that house over
-    // the entry).
-    disconnect(cboHouseName->lineEdit(), &QLineEdit::editingFinished, cboHouseName, nullptr);
     cboHouseName->installEventFilter(this);
 
     auto clearsHighlight = [this](QLineEdit* box) {
@@ -385,12 +378,7 @@ bool frmHouseProp::FillNameList()
     for (const QString& name : names.value) {
         if (name.isNull())
             continue;
-        // The list keeps itself sorted, without regard to letter case.
-        int at = 0;
-        while (at < cboHouseName->count()
-               && QString::compare(cboHouseName->itemText(at), name, Qt::CaseInsensitive) <= 0)
-            ++at;
-        cboHouseName->insertItem(at, name);
+        cboHouseName->AddName(name);
     }
     // The list alone: no name is picked and the text stays empty.
     cboHouseName->setCurrentIndex(-1);

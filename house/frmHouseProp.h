@@ -18,6 +18,7 @@
 #pragma once
 
 #include "house/StoredHouse.h"
+#include "shell/NameBox.h"
 
 #include <QDialog>
 #include <QString>
@@ -124,7 +125,7 @@ public:
     // ---- Controls, by their program names ----
     QLabel* lblTitle = nullptr;
     QLabel* lblHouseName = nullptr;
-    QComboBox* cboHouseName = nullptr;
+    NameBox* cboHouseName = nullptr;
     QLabel* Label22 = nullptr;
     QComboBox* cboNumRooms = nullptr;
     QPushButton* cmdNewHouseP = nullptr;

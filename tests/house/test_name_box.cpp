@@ -1,0 +1,169 @@
+// The name box of the chemical and the house dialog, worked with the
+// keyboard and the mouse as a person does: a typed name stays as typed and
+// loads nothing, however it is left; only a pick from the list loads a
+// record.
+#include "chemical/frmChemProp.h"
+#include "house/frmHouseProp.h"
+#include "shell/AppState.h"
+#include "shell/DialogBits.h"
+#include "shell/MessageBox.h"
+#include "shell/NameBox.h"
+#include "tests/chemical/DbTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace dwello {
+namespace {
+
+// One dialog over the shipped database, with the boxes the cases work.
+struct DialogUnderTest {
+    std::unique_ptr<QDialog> dialog;
+    NameBox* name = nullptr;
+    QLineEdit* value = nullptr;  // holds a typed value that no record has
+    QLineEdit* other = nullptr;  // another box, to click into
+    QString prefixOfStored;      // the beginning of a stored name
+    QString storedInOtherCase;   // a stored name in other letter case
+};
+
+enum class Kind { Chemical, House };
+
+DialogUnderTest OpenDialog(Kind kind)
+{
+    DialogUnderTest d;
+    if (kind == Kind::Chemical) {
+        auto dialog = std::make_unique<frmChemProp>();
+        d.name = dialog->cboChemName;
+        d.value = dialog->txtMolMass;
+        d.other = dialog->txtMolVol;
+        d.prefixOfStored = QStringLiteral("Naph");                 // Naphthalene
+        d.storedInOtherCase = QStringLiteral("chloroform");        // Chloroform
+        d.dialog = std::move(dialog);
+    } else {
+        auto dialog = std::make_unique<frmHouseProp>();
+        d.name = dialog->cboHouseName;
+        d.value = dialog->txtArea[0];
+        d.other = dialog->txtHeight[0];
+        d.prefixOfStored = QStringLiteral("Sorv");                 // Sorvan - ...
+        d.storedInOtherCase = QStringLiteral("halvik environment"); // Halvik Environment
+        d.dialog = std::move(dialog);
+    }
+    d.dialog->show();
+    QApplication::setActiveWindow(d.dialog.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
+    return d;
+}
+
+enum class Typed { PrefixOfStored, StoredInOtherCase };
+enum class Leave { Tab, ClickElsewhere, EnterOnOk };
+
+class NameBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        State() = SimState{};
+        State().DatabasePath = db_.path().toStdString();
+        State().ChemDataTemp_K = 298.15;
+        Shell() = ShellState{};
+        InitErrMsgs();
+        // No case opens another dialog.
+        SetModalRunner([](QDialog* dialog) {
+            ADD_FAILURE() << "unexpected dialog " << dialog->windowTitle().toStdString();
+            return int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override { SetModalRunner({}); }
+
+    testing::TempDatabase db_{true};
+};
+
+TEST_F(NameBoxTest, ATypedNameStaysAsTypedAndLoadsNothingHoweverTheBoxIsLeft)
+{
+    const struct {
+        const char* label;
+        Typed typed;
+        Leave leave;
+    } cases[] = {
+        {"prefix, Tab", Typed::PrefixOfStored, Leave::Tab},
+        {"prefix, click elsewhere", Typed::PrefixOfStored, Leave::ClickElsewhere},
+        {"prefix, Enter on OK", Typed::PrefixOfStored, Leave::EnterOnOk},
+        {"other case, Tab", Typed::StoredInOtherCase, Leave::Tab},
+        {"other case, click elsewhere", Typed::StoredInOtherCase, Leave::ClickElsewhere},
+        {"other case, Enter on OK", Typed::StoredInOtherCase, Leave::EnterOnOk},
+    };
+    for (Kind kind : {Kind::Chemical, Kind::House}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind == Kind::Chemical ? "chemical: " : "house: ") + c.label);
+            DialogUnderTest d = OpenDialog(kind);
+            d.value->setText(QStringLiteral("42"));
+            d.name->setFocus();
+            d.name->setEditText(QString());
+            const QString typed =
+                c.typed == Typed::PrefixOfStored ? d.prefixOfStored : d.storedInOtherCase;
+            QTest::keyClicks(d.name, typed);
+            EXPECT_EQ(d.name->currentText(), typed) << "while typing";
+
+            // OK asks whether to go on without saving; Cancel keeps the dialog.
+            ScriptedMessages messages{MsgResult::Cancel};
+            switch (c.leave) {
+            case Leave::Tab:
+                QTest::keyClick(d.name, Qt::Key_Tab);
+                EXPECT_FALSE(d.name->hasFocus());
+                break;
+            case Leave::ClickElsewhere:
+                QTest::mouseClick(d.other, Qt::LeftButton);
+                EXPECT_TRUE(d.other->hasFocus());
+                break;
+            case Leave::EnterOnOk:
+                QTest::keyClick(d.name, Qt::Key_Return);
+                break;
+            }
+
+            EXPECT_EQ(d.name->currentText(), typed);
+            EXPECT_EQ(d.value->text(), QStringLiteral("42"));
+            if (c.leave == Leave::EnterOnOk) {
+                // The entry is not a stored record's: OK asks before it goes
+                // on, and after Cancel nothing has reached the simulation.
+                ASSERT_EQ(messages.Asked().size(), 1u);
+                const bool newHouse = kind == Kind::House && c.typed == Typed::PrefixOfStored;
+                EXPECT_EQ(messages.Asked()[0].title,
+                          newHouse ? Shell().NotInDatabaseTitle : Shell().UnsavedInfoTitle);
+                EXPECT_TRUE(d.dialog->isVisible());
+                EXPECT_TRUE(State().SimChemName.empty());
+                EXPECT_TRUE(State().SimHouseName.empty());
+            } else {
+                EXPECT_TRUE(messages.Asked().empty());
+            }
+        }
+    }
+}
+
+TEST_F(NameBoxTest, APickFromTheListLoadsThePickedRecord)
+{
+    for (Kind kind : {Kind::Chemical, Kind::House}) {
+        SCOPED_TRACE(kind == Kind::Chemical ? "chemical" : "house");
+        DialogUnderTest d = OpenDialog(kind);
+        d.value->setText(QStringLiteral("42"));
+        // The first name of the list, clicked in the drop-down: not the
+        // record shown at the load (the first in table order).
+        const QString first = d.name->itemText(0);
+        ASSERT_NE(d.name->currentText(), first);
+        d.name->showPopup();
+        QAbstractItemView* list = d.name->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        EXPECT_EQ(d.name->currentText(), first);
+        EXPECT_NE(d.value->text(), QStringLiteral("42"));
+    }
+}
+
+}  // namespace
+}  // namespace dwello
