@@ -5,6 +5,7 @@
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmdbClarify.h"
 #include "shell/AppState.h"
+#include "shell/HelpTopics.h"
 #include "shell/Format.h"
 #include "shell/MessageBox.h"
 #include "shell/NorvCheckBox.h"
@@ -744,7 +745,7 @@ void frmChemProp::cmdCPHelp_Click()
     SetBackColour(lblTitle, TitleGreyColour);
     cmdCPOK->setFocus(Qt::OtherFocusReason);
     State().HelpTopicKey = "ChemProp";
-    ShowLargeHelp(this, lblTitle);
+    ShowHelp(HelpViewerKind::Large, this, lblTitle);
 }
 
 }  // namespace dwello

@@ -4,6 +4,7 @@
 #include "chemical/frmChemProp.h"
 #include "shell/AppState.h"
 #include "shell/MessageBox.h"
+#include "shell/HelpTopics.h"
 #include "shell/NorvCheckBox.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
@@ -491,7 +492,7 @@ void frmConfirmChem::cmdDB_Help_Click()
     SetBackColour(lblTitle, TitleGreyColour);
     cmdDB_OK->setFocus(Qt::OtherFocusReason);
     State().HelpTopicKey = "dbConfirmChem";
-    ShowLargeHelp(this, lblTitle);
+    ShowHelp(HelpViewerKind::Large, this, lblTitle);
 }
 
 }  // namespace dwello

@@ -4,6 +4,7 @@
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "shell/AppState.h"
+#include "shell/HelpTopics.h"
 #include "shell/MessageBox.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
@@ -194,7 +195,7 @@ void frmdbClarify::cmdHelp_Click()
     SetBackColour(lblTitle, TitleGreyColour);
     cmdOK->setFocus(Qt::OtherFocusReason);
     State().HelpTopicKey = "dbClarify";
-    ShowLargeHelp(this, lblTitle);
+    ShowHelp(HelpViewerKind::Large, this, lblTitle);
 }
 
 }  // namespace dwello

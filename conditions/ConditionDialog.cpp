@@ -1,6 +1,7 @@
 #include "conditions/ConditionDialog.h"
 
 #include "shell/AppState.h"
+#include "shell/HelpTopics.h"
 #include "shell/UiHelpers.h"
 
 #include <QLabel>
@@ -9,16 +10,6 @@
 #include <QRadioButton>
 
 namespace dwello {
-
-namespace {
-
-ConditionDialog::HelpOpener& Opener()
-{
-    static ConditionDialog::HelpOpener opener;
-    return opener;
-}
-
-}  // namespace
 
 QLabel* MakeCaption(QWidget* parent, const QString& caption, double left, double top,
                     double width, Qt::Alignment align, double height)
@@ -56,11 +47,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, double left, do
     PlaceTwips(button, left, top, width, 375);
     FitCaption(button);
     return button;
-}
-
-void ConditionDialog::SetHelpOpener(HelpOpener opener)
-{
-    Opener() = std::move(opener);
 }
 
 ConditionDialog::ConditionDialog(const QString& title, double widthTwips, double heightTwips,
@@ -115,12 +101,11 @@ void ConditionDialog::RunOk(const std::function<void()>& check,
     SetDefaultPointer();
 }
 
-void ConditionDialog::OpenHelp(HelpViewer viewer, const char* topicKey)
+void ConditionDialog::OpenHelp(HelpViewerKind viewer, const char* topicKey)
 {
     SetTitleBack(TitleGreyColour);
     State().HelpTopicKey = topicKey;
-    if (Opener())
-        Opener()(viewer, this, lblTitle);
+    ShowHelp(viewer, this, lblTitle);
     // What the closing viewer does, so that no viewer leaves it undone.
     SetTitleBack(TitleBandColour);
     State().HelpTopicKey.clear();

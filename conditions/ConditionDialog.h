@@ -11,6 +11,8 @@
 // Deleting a dialog is an unload too.
 #pragma once
 
+#include "shell/HelpTopics.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -38,15 +40,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, double left, do
 class ConditionDialog : public QDialog {
     Q_OBJECT
 public:
-    enum class HelpViewer { Large, Small };
-    // Opens the help viewer for State().HelpTopicKey over `caller`, modally.
-    // The viewer gives `callerTitle` the title band colour back and clears
-    // the key when it closes. Until one is set, Help only greys and restores
-    // the title.
-    using HelpOpener =
-        std::function<void(HelpViewer viewer, QWidget* caller, QLabel* callerTitle)>;
-    static void SetHelpOpener(HelpOpener opener);
-
     // True from the load until Cancel or Unload().
     bool IsLoaded() const { return loaded_; }
     // Hides the dialog; its next showing runs the load again.
@@ -77,7 +70,7 @@ protected:
 
     // Greys the title, sets the help topic key and opens the viewer; the
     // title and the key are as before once it has closed.
-    void OpenHelp(HelpViewer viewer, const char* topicKey);
+    void OpenHelp(HelpViewerKind viewer, const char* topicKey);
 
     void showEvent(QShowEvent* event) override;
 

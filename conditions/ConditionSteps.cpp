@@ -4,7 +4,6 @@
 #include "conditions/frmEmis.h"
 #include "conditions/frmInitConc.h"
 #include "conditions/frmSimTime.h"
-#include "shell/HelpTopics.h"
 #include "shell/StepDialogs.h"
 #include "shell/frmMain.h"
 #include "shell/WrapButton.h"
@@ -83,13 +82,6 @@ void WireConditionSteps(StepDialogRegistry& r)
     };
     r.SimTime.Snapshot = [] { CancelSimTime(); };
     r.SimTime.Unload = [] { delete g_simTime.data(); };
-
-    ConditionDialog::SetHelpOpener(
-        [](ConditionDialog::HelpViewer viewer, QWidget* caller, QLabel* callerTitle) {
-            ShowHelp(viewer == ConditionDialog::HelpViewer::Small ? HelpViewerKind::Small
-                                                                  : HelpViewerKind::Large,
-                     caller, callerTitle);
-        });
 }
 
 }  // namespace dwello

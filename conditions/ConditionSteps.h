@@ -1,7 +1,6 @@
 // The condition dialogs as steps of the main window: fills the Initial
 // Concentration, Emissions and Simulation Time entries of the step registry
-// (shell/StepDialogs.h) and routes the dialogs' Help buttons to the program's
-// help viewers. Called once by the program's wiring.
+// (shell/StepDialogs.h). Called once by the program's wiring.
 //
 // Each dialog is built on its first showing (owned by the main window) and
 // deleted by the step's Unload. What the main window does besides its step

@@ -378,7 +378,7 @@ void frmEmis::reject()
 void frmEmis::cmdE_Help_Click()
 {
     cmdE_OK->setFocus();
-    OpenHelp(HelpViewer::Large, "Emis");
+    OpenHelp(HelpViewerKind::Large, "Emis");
 }
 
 }  // namespace dwello

@@ -198,7 +198,7 @@ void frmInitConc::reject()
 void frmInitConc::cmdInitConc_Help_Click()
 {
     cmdInitConc_OK->setFocus();
-    OpenHelp(HelpViewer::Small, "InitialConc");
+    OpenHelp(HelpViewerKind::Small, "InitialConc");
 }
 
 void frmInitConc::Form_Activate()

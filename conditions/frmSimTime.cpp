@@ -177,7 +177,7 @@ void frmSimTime::cmdCancel_Click()
 
 void frmSimTime::cmdHelp_Click()
 {
-    OpenHelp(HelpViewer::Large, "SimTime");
+    OpenHelp(HelpViewerKind::Large, "SimTime");
     cmdOK->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "house/frmHouseProp.h"
 #include "shell/AppState.h"
 #include "shell/MessageBox.h"
+#include "shell/HelpTopics.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
 
@@ -453,7 +454,7 @@ void frmConfirmHouse::cmdHelp_Click()
 {
     SetBackColour(lblTitle, TitleGreyColour);
     State().HelpTopicKey = "dbConfirmHouse";
-    ShowLargeHelp(this, lblTitle);
+    ShowHelp(HelpViewerKind::Large, this, lblTitle);
     cmdOK->setFocus();
 }
 

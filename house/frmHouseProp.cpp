@@ -9,6 +9,7 @@
 #include "house/HouseWidgets.h"
 #include "house/frmConfirmHouse.h"
 #include "shell/AppState.h"
+#include "shell/HelpTopics.h"
 #include "shell/Format.h"
 #include "shell/MessageBox.h"
 #include "shell/NorvCheckBox.h"
@@ -608,7 +609,7 @@ void frmHouseProp::cmdHP_Help_Click()
     SetBackColour(lblTitle, TitleGreyColour);
     cmdHP_OK->setFocus();
     State().HelpTopicKey = "HouseProp";
-    ShowLargeHelp(this, lblTitle);
+    ShowHelp(HelpViewerKind::Large, this, lblTitle);
 }
 
 // ---------------------------------------------------------------------------

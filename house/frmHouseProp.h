@@ -14,7 +14,7 @@
 //     hides the dialog through accept(): exec() returns QDialog::Accepted;
 //   * Cancel hides it through reject() with the snapshot restored;
 //   * the dialog stays alive while hidden; delete it for New Simulation;
-//   * Help opens the large help viewer through ShowLargeHelp.
+//   * Help opens the large help viewer through ShowHelp.
 #pragma once
 
 #include "house/StoredHouse.h"

@@ -20,8 +20,6 @@
 
 namespace dwello {
 
-std::function<void(QWidget* caller)> frmChartsDwello::OpenHelpViewer;
-
 namespace {
 
 const char* const kCompartmentCaptions[4] = {"Air", "Soft Surfaces", "Hard Surfaces",
@@ -381,10 +379,7 @@ void frmChartsDwello::cmd_Help_Click()
     state_.HelpTopicKey = "Charts";
     // The small viewer is modal; it gives the title band its colour back and
     // empties the key when it closes.
-    if (OpenHelpViewer)
-        OpenHelpViewer(this);
-    else
-        ShowHelp(HelpViewerKind::Small, this, lblTitle);
+    ShowHelp(HelpViewerKind::Small, this, lblTitle);
 }
 
 }  // namespace dwello

@@ -54,10 +54,6 @@ public:
     const std::vector<ChartSeries>& Series() const { return series_; }
     QChart* Chart() const { return chart_; }
 
-    // When set, Help calls this instead of opening the small help viewer
-    // (tests answer the viewer through it).
-    static std::function<void(QWidget* caller)> OpenHelpViewer;
-
     // ---- Controls ----
     QLabel* lblTitle = nullptr;
     QGroupBox* fmChemName = nullptr;

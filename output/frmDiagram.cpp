@@ -14,8 +14,6 @@
 
 namespace dwello {
 
-std::function<void(QWidget* caller)> frmDiagram::OpenHelpViewer;
-
 namespace {
 
 // The window and its picture share one coordinate system, in pixels
@@ -294,10 +292,7 @@ void frmDiagram::cmdDiag_Help_Click()
 {
     state_.HelpTopicKey = "Diag";
     // The large viewer; the diagram has no title band for it to grey.
-    if (OpenHelpViewer)
-        OpenHelpViewer(this);
-    else
-        ShowHelp(HelpViewerKind::Large, this, nullptr);
+    ShowHelp(HelpViewerKind::Large, this, nullptr);
 }
 
 }  // namespace dwello

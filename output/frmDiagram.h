@@ -47,10 +47,6 @@ public:
     // The label of an array by index (lblFugacity(3) is Label(Fugacity, 3)).
     QLabel* Label(DiagramLabelArray array, int index) const;
 
-    // When set, Help calls this instead of opening the large help viewer
-    // (tests answer the viewer through it).
-    static std::function<void(QWidget* caller)> OpenHelpViewer;
-
     // ---- Controls ----
     QLabel* lblModelName = nullptr;
     QLabel* lblVersion = nullptr;

@@ -35,7 +35,6 @@ QString AskWithFileDialog(QWidget* parent, const SaveAsRequest& request)
 }  // namespace
 
 std::function<QString(QWidget*, const SaveAsRequest&)> frmSaveFile::AskSavePath = AskWithFileDialog;
-std::function<void(QWidget*)> frmSaveFile::OpenHelpViewer;
 std::function<QDateTime()> frmSaveFile::Clock = [] { return QDateTime::currentDateTime(); };
 QString frmSaveFile::FullSavePath;
 int frmSaveFile::SaveCount = 1;
@@ -104,10 +103,7 @@ void frmSaveFile::cmdHelp_Click()
     state_.HelpTopicKey = "SaveFile";
     // The small viewer gives the title band its colour back and empties the
     // key when it closes.
-    if (OpenHelpViewer)
-        OpenHelpViewer(this);
-    else
-        ShowHelp(HelpViewerKind::Small, this, lblTitle);
+    ShowHelp(HelpViewerKind::Small, this, lblTitle);
 }
 
 void frmSaveFile::SaveFull()

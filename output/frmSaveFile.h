@@ -56,9 +56,6 @@ public:
     // Asks for the path of the new file; the empty text for Cancel. The
     // program's Save As dialog unless replaced (tests answer it).
     static std::function<QString(QWidget* parent, const SaveAsRequest& request)> AskSavePath;
-    // Opens the help viewer for the key in HelpTopicKey; the small help
-    // viewer unless replaced (tests).
-    static std::function<void(QWidget* caller)> OpenHelpViewer;
     // The time of day for the proposed names and the file's head.
     static std::function<QDateTime()> Clock;
 

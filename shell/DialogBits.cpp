@@ -11,12 +11,6 @@ namespace dwello {
 
 namespace {
 
-LargeHelpOpener& Opener()
-{
-    static LargeHelpOpener opener;
-    return opener;
-}
-
 ModalRunner& Runner()
 {
     static ModalRunner runner;
@@ -63,22 +57,6 @@ int RunModal(QDialog* dialog)
     if (Runner())
         return Runner()(dialog);
     return dialog->exec();
-}
-
-void SetLargeHelpOpener(LargeHelpOpener opener)
-{
-    Opener() = std::move(opener);
-}
-
-void ShowLargeHelp(QWidget* caller, QLabel* callerTitle)
-{
-    if (Opener()) {
-        Opener()(caller, callerTitle);
-        return;
-    }
-    if (callerTitle)
-        SetBackColour(callerTitle, TitleBandColour);
-    State().HelpTopicKey.clear();
 }
 
 }  // namespace dwello

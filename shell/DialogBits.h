@@ -1,7 +1,6 @@
 // Pieces the chemical and house dialogs share: the
 // text form in which a stored number is put into a box, the name rules, the
-// chosen option of a group, the modal runner, and the hook through which a
-// dialog opens the large help viewer.
+// chosen option of a group and the modal runner.
 #pragma once
 
 #include "shell/UiHelpers.h"
@@ -50,14 +49,5 @@ std::optional<int> CheckedOption(std::span<QRadioButton* const> group);
 using ModalRunner = std::function<int(QDialog* dialog)>;
 void SetModalRunner(ModalRunner runner);
 int RunModal(QDialog* dialog);
-
-// ---- Help ----
-// Opens the large help viewer for State().HelpTopicKey modally over `caller`;
-// when it closes, the viewer gives `callerTitle` TitleBandColour again and
-// clears the key. The help viewer installs itself with SetLargeHelpOpener;
-// until then ShowLargeHelp only does what the closing viewer would do.
-using LargeHelpOpener = std::function<void(QWidget* caller, QLabel* callerTitle)>;
-void SetLargeHelpOpener(LargeHelpOpener opener);
-void ShowLargeHelp(QWidget* caller, QLabel* callerTitle);
 
 }  // namespace dwello

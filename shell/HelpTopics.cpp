@@ -49,6 +49,12 @@ QString& HelpFolder()
     return folder;
 }
 
+HelpOpener& Opener()
+{
+    static HelpOpener opener;
+    return opener;
+}
+
 }  // namespace
 
 std::span<const HelpTopicRow> HelpTopicTable()
@@ -94,8 +100,17 @@ void ShowHelp(QWidget* caller, QLabel* callerTitle)
     ShowHelp(ViewerForKey(State().HelpTopicKey), caller, callerTitle);
 }
 
+void SetHelpOpener(HelpOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
 void ShowHelp(HelpViewerKind viewer, QWidget* caller, QLabel* callerTitle)
 {
+    if (Opener()) {
+        Opener()(viewer, caller, callerTitle);
+        return;
+    }
     if (viewer == Small) {
         frmHelpSmall help(callerTitle, caller);
         help.exec();

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -54,8 +55,17 @@ void SetHelpFolder(const QString& folder);
 
 // Opens the viewer for State().HelpTopicKey modally over `caller` and returns
 // when it has closed: the key is empty again and, where the topic says so,
-// `callerTitle` (may be null) has its title band colour back.
+// `callerTitle` (may be null) has its title band colour back. Every Help
+// button of the program comes here.
 void ShowHelp(QWidget* caller, QLabel* callerTitle);
 void ShowHelp(HelpViewerKind viewer, QWidget* caller, QLabel* callerTitle);
+
+// While a help opener is set, ShowHelp hands it the viewer, the caller and
+// the caller's title label instead of opening a viewer, so that a test can
+// see what a Help button asks for and close the "viewer" itself. An empty
+// opener brings the viewers back.
+using HelpOpener =
+    std::function<void(HelpViewerKind viewer, QWidget* caller, QLabel* callerTitle)>;
+void SetHelpOpener(HelpOpener opener);
 
 }  // namespace dwello

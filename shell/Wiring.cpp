@@ -89,20 +89,6 @@ void WireOutputs(StepDialogRegistry& r)
     };
 }
 
-void WireHelp()
-{
-    SetLargeHelpOpener([](QWidget* caller, QLabel* callerTitle) {
-        ShowHelp(HelpViewerKind::Large, caller, callerTitle);
-    });
-    frmDiagram::OpenHelpViewer = [](QWidget* caller) {
-        ShowHelp(HelpViewerKind::Large, caller, nullptr);
-    };
-    frmChartsDwello::OpenHelpViewer = [](QWidget* caller) {
-        auto* charts = qobject_cast<frmChartsDwello*>(caller);
-        ShowHelp(HelpViewerKind::Small, caller, charts ? charts->lblTitle : nullptr);
-    };
-}
-
 }  // namespace
 
 void WireModules()
@@ -112,7 +98,6 @@ void WireModules()
     WireHouseStep(r);
     WireConditionSteps(r);
     WireOutputs(r);
-    WireHelp();
 }
 
 }  // namespace dwello

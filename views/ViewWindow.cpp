@@ -187,18 +187,13 @@ void ViewWindow::cmdOK_Click()
     SetDefaultPointer();
 }
 
-std::function<void(ViewWindow*)> ViewWindow::OpenHelpViewer;
-
 void ViewWindow::cmdHelp_Click()
 {
     SetBackColour(lblTitle, TitleGreyColour);
     s.HelpTopicKey = helpTopic_.toStdString();
     // The small viewer shows the text for the key, gives the title band its
     // colour back and empties the key when it closes.
-    if (OpenHelpViewer)
-        OpenHelpViewer(this);
-    else
-        ShowHelp(HelpViewerKind::Small, this, lblTitle);
+    ShowHelp(HelpViewerKind::Small, this, lblTitle);
     cmdOK->setFocus();
 }
 

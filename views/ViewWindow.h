@@ -52,10 +52,6 @@ public:
     // The help-topic key the Help button stores ("ResultsF", "ChemPara", ...).
     const QString& HelpTopic() const { return helpTopic_; }
 
-    // What Help opens once it has greyed the title band and stored the key:
-    // the small help viewer, modally, unless this is set (tests set it).
-    static std::function<void(ViewWindow*)> OpenHelpViewer;
-
 signals:
     // OK was clicked and the window has hidden itself.
     void okClicked();

@@ -10,6 +10,7 @@
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
 #include "tests/chemical/DbTestSupport.h"
+#include "shell/HelpTopics.h"
 
 #include <QApplication>
 #include <QComboBox>

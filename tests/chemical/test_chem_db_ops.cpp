@@ -377,7 +377,8 @@ TEST_F(ChemDbTest, HelpOfTheClarificationAndConfirmationDialogsOpensTheirTopics)
     Open();
     std::vector<std::string> keys;
     std::vector<std::uint32_t> colours;
-    SetLargeHelpOpener([&](QWidget*, QLabel* title) {
+    SetHelpOpener([&](HelpViewerKind viewer, QWidget*, QLabel* title) {
+        EXPECT_EQ(viewer, HelpViewerKind::Large);
         keys.push_back(State().HelpTopicKey);
         colours.push_back(BackColour(title));
         SetBackColour(title, TitleBandColour);
@@ -389,7 +390,7 @@ TEST_F(ChemDbTest, HelpOfTheClarificationAndConfirmationDialogsOpensTheirTopics)
     State().DbOperation = DatabaseOperation::ChemSimulationDeletion;
     frmConfirmChem confirm(*dlg, QString());
     confirm.cmdDB_Help_Click();
-    SetLargeHelpOpener({});
+    SetHelpOpener({});
     EXPECT_EQ(keys, (std::vector<std::string>{"dbClarify", "dbConfirmChem"}));
     EXPECT_EQ(colours, (std::vector<std::uint32_t>{TitleGreyColour, TitleGreyColour}));
     EXPECT_EQ(BackColour(confirm.lblTitle), TitleBandColour);

@@ -414,14 +414,15 @@ TEST_F(ChemDialogTest, HelpStoresItsTopicAndGreysTheTitleUntilTheViewerCloses)
     Open();
     std::string seenKey;
     std::uint32_t seenColour = 0;
-    SetLargeHelpOpener([&](QWidget*, QLabel* title) {
+    SetHelpOpener([&](HelpViewerKind viewer, QWidget*, QLabel* title) {
+        EXPECT_EQ(viewer, HelpViewerKind::Large);
         seenKey = State().HelpTopicKey;
         seenColour = BackColour(title);
         SetBackColour(title, TitleBandColour);
         State().HelpTopicKey.clear();
     });
     dlg->cmdCPHelp_Click();
-    SetLargeHelpOpener({});
+    SetHelpOpener({});
     EXPECT_EQ(seenKey, "ChemProp");
     EXPECT_EQ(seenColour, TitleGreyColour);
     EXPECT_EQ(BackColour(dlg->lblTitle), TitleBandColour);

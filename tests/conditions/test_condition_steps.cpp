@@ -46,7 +46,7 @@ protected:
     {
         form.reset();
         ResetStepDialogs();
-        ConditionDialog::SetHelpOpener({});
+        SetHelpOpener({});
         ConditionsTest::TearDown();
     }
 

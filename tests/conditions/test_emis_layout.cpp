@@ -271,15 +271,15 @@ TEST_F(EmisLayoutTest, HelpOpensTheLargeViewerWithTheTitleGreyed)
     frmEmis d;
     ShowActive(d);
     int calls = 0;
-    ConditionDialog::SetHelpOpener([&](ConditionDialog::HelpViewer viewer, QWidget*, QLabel*) {
+    SetHelpOpener([&](HelpViewerKind viewer, QWidget*, QLabel*) {
         ++calls;
-        EXPECT_EQ(viewer, ConditionDialog::HelpViewer::Large);
+        EXPECT_EQ(viewer, HelpViewerKind::Large);
         EXPECT_EQ(State().HelpTopicKey, "Emis");
         EXPECT_EQ(d.TitleBack(), TitleGreyColour);
         EXPECT_EQ(QApplication::focusWidget(), d.cmdE_OK);
     });
     d.cmdE_Help->click();
-    ConditionDialog::SetHelpOpener({});
+    SetHelpOpener({});
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(d.TitleBack(), TitleBandColour);
     EXPECT_EQ(State().HelpTopicKey, "");

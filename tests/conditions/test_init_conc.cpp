@@ -235,18 +235,18 @@ TEST_F(InitConcTest, HelpGreysTheTitleWhileTheSmallViewerIsOpen)
 {
     frmInitConc d;
     ShowActive(d);
-    std::vector<std::tuple<ConditionDialog::HelpViewer, std::string, std::uint32_t>> opened;
-    ConditionDialog::SetHelpOpener(
-        [&](ConditionDialog::HelpViewer viewer, QWidget* caller, QLabel* title) {
+    std::vector<std::tuple<HelpViewerKind, std::string, std::uint32_t>> opened;
+    SetHelpOpener(
+        [&](HelpViewerKind viewer, QWidget* caller, QLabel* title) {
             EXPECT_EQ(caller, &d);
             EXPECT_EQ(title, d.lblTitle);
             opened.emplace_back(viewer, State().HelpTopicKey, d.TitleBack());
         });
     d.cmdInitConc_Help->click();
-    ConditionDialog::SetHelpOpener({});
+    SetHelpOpener({});
 
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(std::get<0>(opened[0]), ConditionDialog::HelpViewer::Small);
+    EXPECT_EQ(std::get<0>(opened[0]), HelpViewerKind::Small);
     EXPECT_EQ(std::get<1>(opened[0]), "InitialConc");
     EXPECT_EQ(std::get<2>(opened[0]), TitleGreyColour);
     EXPECT_EQ(d.TitleBack(), TitleBandColour);

@@ -228,13 +228,13 @@ TEST_F(SimTimeTest, HelpOpensTheLargeViewerThenFocusesOk)
     ShowActive(d);
     d.txtTimeStep->setFocus();
     std::string key;
-    ConditionDialog::SetHelpOpener([&](ConditionDialog::HelpViewer viewer, QWidget*, QLabel*) {
-        EXPECT_EQ(viewer, ConditionDialog::HelpViewer::Large);
+    SetHelpOpener([&](HelpViewerKind viewer, QWidget*, QLabel*) {
+        EXPECT_EQ(viewer, HelpViewerKind::Large);
         key = State().HelpTopicKey;
         EXPECT_EQ(d.TitleBack(), TitleGreyColour);
     });
     d.cmdHelp->click();
-    ConditionDialog::SetHelpOpener({});
+    SetHelpOpener({});
     EXPECT_EQ(key, "SimTime");
     EXPECT_EQ(d.TitleBack(), TitleBandColour);
     EXPECT_EQ(QApplication::focusWidget(), d.cmdOK);

@@ -13,6 +13,7 @@
 #include "shell/MessageBox.h"
 #include "shell/NorvCheckBox.h"
 #include "tests/chemical/DbTestSupport.h"
+#include "shell/HelpTopics.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -83,7 +84,7 @@ protected:
     {
         EXPECT_TRUE(steps_.empty()) << "a scripted dialog was never shown";
         SetModalRunner({});
-        SetLargeHelpOpener({});
+        SetHelpOpener({});
     }
 
     // The dialog, loaded (with the first stored house) and shown.

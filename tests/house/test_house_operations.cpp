@@ -120,7 +120,8 @@ TEST_F(HouseDialogTest, HelpGreysTheTitleWhileTheHouseHelpIsUp)
     auto form = Open();
     std::string key;
     std::uint32_t colour = 0;
-    SetLargeHelpOpener([&](QWidget*, QLabel* title) {
+    SetHelpOpener([&](HelpViewerKind viewer, QWidget*, QLabel* title) {
+        EXPECT_EQ(viewer, HelpViewerKind::Large);
         key = State().HelpTopicKey;
         colour = BackColour(title);
         SetBackColour(title, TitleBandColour);

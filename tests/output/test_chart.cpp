@@ -16,6 +16,7 @@
 #include "shell/NorvCheckBox.h"
 #include "shell/UiHelpers.h"
 #include "tests/output/ChartFixtures.h"
+#include "shell/HelpTopics.h"
 
 using namespace dwello;
 using namespace dwello::testing;
@@ -367,13 +368,15 @@ TEST_F(ChartWindow, HelpGreysTheTitleWhileTheViewerIsOpen)
     Open(1, false);
     QString key;
     QColor titleWhileOpen;
-    frmChartsDwello::OpenHelpViewer = [&](QWidget*) {
+    SetHelpOpener([&](HelpViewerKind viewer, QWidget*, QLabel* title) {
+        EXPECT_EQ(viewer, HelpViewerKind::Small);
+        EXPECT_EQ(title, window->lblTitle);
         key = QString::fromStdString(state.HelpTopicKey);
         titleWhileOpen = window->lblTitle->palette().color(QPalette::Window);
         SetBackColour(window->lblTitle, TitleBandColour);
-    };
+    });
     window->cmd_Help_Click();
-    frmChartsDwello::OpenHelpViewer = nullptr;
+    SetHelpOpener({});
     EXPECT_EQ(key, QString("Charts"));
     EXPECT_EQ(titleWhileOpen, QColor(0x80, 0x80, 0x80));
     EXPECT_EQ(window->focusWidget(), window->cmd_OK);

@@ -8,6 +8,7 @@
 #include "output/DiagramValues.h"
 #include "output/frmDiagram.h"
 #include "tests/output/ChartFixtures.h"
+#include "shell/HelpTopics.h"
 
 using namespace dwello;
 using namespace dwello::testing;
@@ -265,8 +266,12 @@ TEST_F(DiagramWindow, HelpAsksForTheDiagramTopic)
 {
     Open(1, false);
     QString key;
-    frmDiagram::OpenHelpViewer = [&](QWidget*) { key = QString::fromStdString(state.HelpTopicKey); };
+    SetHelpOpener([&](HelpViewerKind viewer, QWidget*, QLabel* title) {
+        EXPECT_EQ(viewer, HelpViewerKind::Large);
+        EXPECT_EQ(title, nullptr);
+        key = QString::fromStdString(state.HelpTopicKey);
+    });
     window->cmdDiag_Help_Click();
-    frmDiagram::OpenHelpViewer = nullptr;
+    SetHelpOpener({});
     EXPECT_EQ(key, QString("Diag"));
 }

@@ -4,6 +4,7 @@
 #include "output/frmSaveFile.h"
 #include "shell/MessageBox.h"
 #include "tests/output/ResultFixtures.h"
+#include "shell/HelpTopics.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -173,13 +174,14 @@ TEST_F(SaveDialog, HelpGreysTheTitleAndOpensTheSaveFileTopic)
 {
     QWidget* caller = nullptr;
     std::string key;
-    frmSaveFile::OpenHelpViewer = [&](QWidget* w) {
+    SetHelpOpener([&](HelpViewerKind viewer, QWidget* w, QLabel*) {
+        EXPECT_EQ(viewer, HelpViewerKind::Small);
         caller = w;
         key = state.HelpTopicKey;
-    };
+    });
     frmSaveFile dialog(state, nullptr, program.path());
     dialog.cmdHelp_Click();
-    frmSaveFile::OpenHelpViewer = nullptr;
+    SetHelpOpener({});
     EXPECT_EQ(caller, &dialog);
     EXPECT_EQ(key, "SaveFile");
     EXPECT_EQ(dialog.lblTitle->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));

@@ -1,11 +1,12 @@
 // The program's wiring: every step and output window of the main window is
-// attached, and the modules' Help hooks open the program's viewers.
+// attached, and the database dialogs' Help reaches the large viewer.
 #include "shell/DialogBits.h"
 #include "shell/StepDialogs.h"
 #include "shell/UiHelpers.h"
 #include "shell/Wiring.h"
 #include "shell/frmHelp.h"
 #include "tests/shell/ShellTestKit.h"
+#include "shell/HelpTopics.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,7 +56,7 @@ TEST(Wiring, TheDatabaseDialogsHelpOpensTheLargeViewer)
         shown = viewer->lblTitle->text();
         viewer->cmdClose->click();
     });
-    ShowLargeHelp(nullptr, &title);
+    ShowHelp(HelpViewerKind::Large, nullptr, &title);
     EXPECT_EQ(shown, QStringLiteral("Help - Chemical Properties"));
     EXPECT_EQ(BackColour(&title), TitleBandColour);
     EXPECT_TRUE(State().HelpTopicKey.empty());

@@ -7,6 +7,7 @@
 #include "views/ParameterTables.h"
 
 #include "ViewFixtures.h"
+#include "shell/HelpTopics.h"
 
 #include <QTest>
 #include <QLabel>
@@ -213,13 +214,15 @@ TEST(ParameterWindows, HelpGreysTheTitleAndOpensTheWindowsTopic)
     w.cmdHelp->setFocus();
     QString key;
     QColor titleWhileOpen;
-    ViewWindow::OpenHelpViewer = [&](ViewWindow* caller) {
+    SetHelpOpener([&](HelpViewerKind viewer, QWidget* caller, QLabel* title) {
+        EXPECT_EQ(viewer, HelpViewerKind::Small);
         EXPECT_EQ(caller, &w);
+        EXPECT_EQ(title, w.lblTitle);
         key = QString::fromStdString(s.HelpTopicKey);
         titleWhileOpen = w.lblTitle->palette().color(QPalette::Window);
-    };
+    });
     w.cmdHelp->click();
-    ViewWindow::OpenHelpViewer = nullptr;
+    SetHelpOpener({});
     EXPECT_EQ(key, "HousePara");
     EXPECT_EQ(titleWhileOpen, QColor(0x80, 0x80, 0x80));
     EXPECT_TRUE(w.cmdOK->hasFocus());
