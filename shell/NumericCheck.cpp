@@ -17,7 +17,7 @@ namespace dwello {
 
 namespace {
 
-bool IsSkipped(QChar c)
+bool IsLeadingBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n';
 }
@@ -27,45 +27,16 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-std::optional<double> ReadRadix(const std::u16string& s, std::size_t i, int radix)
-{
-    double value = 0;
-    for (; i < s.size(); ++i) {
-        const char16_t c = s[i];
-        int digit = -1;
-        if (c >= u'0' && c <= u'9')
-            digit = c - u'0';
-        else if (radix == 16 && c >= u'a' && c <= u'f')
-            digit = c - u'a' + 10;
-        else if (radix == 16 && c >= u'A' && c <= u'F')
-            digit = c - u'A' + 10;
-        if (digit < 0 || digit >= radix)
-            break;
-        value = value * radix + digit;
-    }
-    if (std::isinf(value))
-        return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::optional<double> TryVal(const QString& text)
 {
-    std::u16string s;
-    s.reserve(text.size());
-    for (QChar c : text)
-        if (!IsSkipped(c))
-            s.push_back(c.unicode());
+    qsizetype start = 0;
+    while (start < text.size() && IsLeadingBlank(text.at(start)))
+        ++start;
+    const std::u16string s = text.sliced(start).toStdU16String();
 
     std::size_t i = 0;
-    if (s.size() >= 2 && s[0] == u'&') {
-        if (s[1] == u'H' || s[1] == u'h')
-            return ReadRadix(s, 2, 16);
-        if (s[1] == u'O' || s[1] == u'o')
-            return ReadRadix(s, 2, 8);
-    }
-
     // Gather the leading number as plain ASCII for from_chars.
     std::string number;
     bool negative = false;

@@ -14,11 +14,11 @@ namespace dwello {
 
 // ---- Reading a number ----
 
-// The number a text begins with: blanks, tabs and line feeds anywhere are
+// The number a text begins with: leading blanks, tabs and line feeds are
 // skipped; then an optional sign, digits, optionally "." and digits,
-// optionally an exponent E or D with optional sign and digits; "&H" and "&O"
-// introduce hexadecimal and octal digits. Reading stops at the first
-// character that cannot continue the number; a text without a leading number
+// optionally an exponent E or D with optional sign and digits. Reading stops
+// at the first character that cannot continue the number (a blank inside the
+// text too: "1 2" reads as 1); a text without a leading number ("&H10", "$5")
 // reads as 0. Empty when the number does not fit a double.
 std::optional<double> TryVal(const QString& text);
 

@@ -20,11 +20,12 @@ TEST(Val, ReadsTheLeadingNumber)
 {
     const std::pair<const char*, double> cases[] = {
         {"12", 12},         {"  12  ", 12},     {"1D3", 1000},      {"1e3", 1000},
-        {"-1.5E-2", -0.015}, {".5", 0.5},       {"5.", 5},          {"1 2 3", 123},
-        {"\t-\n3", -3},     {"1,000", 1},       {"$5", 0},          {"(5)", 0},
-        {"5-", 5},          {"-.5e1x", -5},     {"1E", 1},          {"1E+", 1},
-        {"abc", 0},         {"", 0},            {".", 0},           {"-", 0},
-        {"&H1F", 31},       {"&h1f", 31},       {"&O17", 15},       {"1e-400", 0},
+        {"-1.5E-2", -0.015}, {".5", 0.5},       {"5.", 5},          {"1 2", 1},
+        {"1 2 3", 1},       {"\t\n -3", -3},   {"- 3", 0},         {"1E 5", 1},
+        {"1,000", 1},       {"$5", 0},          {"(5)", 0},         {"5-", 5},
+        {"-.5e1x", -5},     {"1E", 1},          {"1E+", 1},         {"abc", 0},
+        {"", 0},            {".", 0},           {"-", 0},           {"&H10", 0},
+        {"&h1f", 0},        {"&O17", 0},        {"1e-400", 0},
         {"3E+38", 3e38},    {"3E-38", 3e-38},   {"0.001E+310", 1e307},
         {"1.7976931348623157E308", 1.7976931348623157e308},
     };
@@ -42,7 +43,6 @@ TEST(Val, ANumberBeyondTheDoubleRangeIsReportedNotRead)
     for (const char* text : {"1E+400", "-1E+400", "1.8E308", "1e99999999999999999999"}) {
         EXPECT_FALSE(TryVal(QString::fromUtf8(text)).has_value()) << text;
     }
-    EXPECT_FALSE(TryVal(QStringLiteral("&H") + QString(300, u'F')).has_value());
     EXPECT_EQ(Val(QStringLiteral("1E+400")), HUGE_VAL);
     EXPECT_EQ(Val(QStringLiteral(" -1E+400")), -HUGE_VAL);
 }
