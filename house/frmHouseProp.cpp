@@ -392,6 +392,7 @@ bool frmHouseProp::FillNameList()
 
 void frmHouseProp::cboNumRooms_Change()
 {
+    ClearHighlight(cboNumRooms);
     SSTab1->setTabVisible(0, true);
     SSTab1->setTabVisible(kSharedTab, true);
     const QString text = cboNumRooms->currentText();

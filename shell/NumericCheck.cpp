@@ -4,6 +4,7 @@
 #include "shell/MessageBox.h"
 #include "shell/UiHelpers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -226,6 +227,13 @@ void SetHighlight(QWidget* box)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, BgrColor(HighlightColour));
     box->setPalette(palette);
+    // A combo box hands its colours on to its drop-down list; the list is
+    // no field and keeps the normal ones.
+    if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        QPalette list = combo->view()->palette();
+        list.setColor(QPalette::Base, BgrColor(WindowBackground));
+        combo->view()->setPalette(list);
+    }
 }
 
 void ClearHighlight(QWidget* box)

@@ -3,6 +3,9 @@
 #include "tests/house/HouseDialogFixture.h"
 
 #include "shell/NumericCheck.h"
+#include "shell/UiHelpers.h"
+
+#include <QAbstractItemView>
 
 namespace dwello {
 namespace {
@@ -129,6 +132,24 @@ TEST_F(HouseDialogTest, AnEmptyBoxIsIncompleteAndKeepsItsEmptyText)
     // Typing clears the highlight again.
     form->txtHeight[0]->setText(QStringLiteral("2"));
     EXPECT_FALSE(IsHighlighted(form->txtHeight[0]));
+}
+
+TEST_F(HouseDialogTest, AFailedComboBoxIsHighlightedUntilItsTextChangesButNotItsList)
+{
+    auto form = Open();
+    for (QComboBox* box : {static_cast<QComboBox*>(form->cboHouseName), form->cboNumRooms}) {
+        SCOPED_TRACE(box == form->cboNumRooms ? "rooms box" : "name box");
+        const QString text = box->currentText();
+        box->setEditText(QString());
+        form->CheckFields();
+        ASSERT_EQ(Titles().last(), QStringLiteral("Incomplete Field"));
+        EXPECT_TRUE(IsHighlighted(box));
+        EXPECT_NE(box->view()->palette().color(QPalette::Base), BgrColor(HighlightColour));
+        // Typing clears the highlight again.
+        QTest::keyClicks(box, text.left(1));
+        EXPECT_FALSE(IsHighlighted(box));
+        box->setEditText(text);
+    }
 }
 
 TEST_F(HouseDialogTest, AFilmThicknessOfZeroIsRefusedAndTicksItsBox)
