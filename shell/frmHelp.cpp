@@ -2,7 +2,6 @@
 
 #include "shell/AppState.h"
 #include "shell/MessageBox.h"
-#include "shell/Printing.h"
 #include "shell/UiHelpers.h"
 #include "shell/frmMain.h"
 #include "shell/frmPrinterChoice.h"
@@ -13,11 +12,66 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace dwello {
+
+TextWindowParts BuildTextWindow(QDialog* window, double widthTwips, double heightTwips,
+                                const QString& closeCaption)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    window->setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+
+    TextWindowParts parts;
+    parts.title = new QLabel(window);
+    MakeTitleBandLabel(parts.title, QString());
+    parts.title->setFixedHeight(TwipsToPixels(375));
+
+    parts.text = new QTextBrowser(window);
+    parts.text->setOpenLinks(false);
+    QPalette palette = parts.text->palette();
+    palette.setColor(QPalette::Base, BgrColor(WindowBackground));
+    parts.text->setPalette(palette);
+
+    parts.print = new QPushButton(QStringLiteral("&Print"), window);
+    parts.close = new QPushButton(closeCaption, window);
+    parts.close->setDefault(true);
+    for (QPushButton* button : {parts.print, parts.close}) {
+        button->setFont(ProgramFont(8.25, true));
+        button->setFixedSize(TwipsToPixels(1095), TwipsToPixels(375));
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(parts.print);
+    buttons->addWidget(parts.close);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, TwipsToPixels(120));
+    layout->setSpacing(TwipsToPixels(120));
+    layout->addWidget(parts.title);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(TwipsToPixels(120), 0, TwipsToPixels(120), 0);
+    body->setSpacing(TwipsToPixels(120));
+    body->addWidget(parts.text, 1);
+    body->addLayout(buttons);
+    layout->addLayout(body, 1);
+    // The title band has its width before a caption is fitted to it.
+    layout->activate();
+    return parts;
+}
+
+bool LoadHelpFile(QTextBrowser& area, const QString& fileBase)
+{
+    QFile file(HelpFilePath(fileBase));
+    if (file.open(QIODevice::ReadOnly)) {
+        area.setHtml(QString::fromUtf8(file.readAll()));
+        return true;
+    }
+    area.setPlainText(QStringLiteral("The help text \"%1.html\" could not be found in "
+                                     "the folder HelpFile beside the program.")
+                          .arg(fileBase));
+    return false;
+}
 
 HelpViewer::HelpViewer(HelpViewerKind kind, double widthTwips, double heightTwips,
                        QLabel* callerTitle, QWidget* parent)
@@ -26,47 +80,16 @@ HelpViewer::HelpViewer(HelpViewerKind kind, double widthTwips, double heightTwip
     , callerTitle_(callerTitle)
 {
     SetHourglass();
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-    setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
-
-    lblTitle = new QLabel(this);
-    MakeTitleBandLabel(lblTitle, QString());
-    lblTitle->setFixedHeight(TwipsToPixels(375));
-
-    rtbHelp = new QTextBrowser(this);
-    rtbHelp->setOpenLinks(false);
-    QPalette palette = rtbHelp->palette();
-    palette.setColor(QPalette::Base, BgrColor(WindowBackground));
-    rtbHelp->setPalette(palette);
-
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdClose = new QPushButton(QStringLiteral("C&lose"), this);
-    cmdClose->setDefault(true);
-    for (QPushButton* button : {cmdPrint, cmdClose}) {
-        button->setFont(ProgramFont(8.25, true));
-        button->setFixedSize(TwipsToPixels(1095), TwipsToPixels(375));
-    }
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, TwipsToPixels(120));
-    layout->setSpacing(TwipsToPixels(120));
-    layout->addWidget(lblTitle);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(TwipsToPixels(120), 0, TwipsToPixels(120), 0);
-    body->setSpacing(TwipsToPixels(120));
-    body->addWidget(rtbHelp, 1);
-    body->addLayout(buttons);
-    layout->addLayout(body, 1);
+    const TextWindowParts parts = BuildTextWindow(this, widthTwips, heightTwips,
+                                                  QStringLiteral("C&lose"));
+    lblTitle = parts.title;
+    rtbHelp = parts.text;
+    cmdPrint = parts.print;
+    cmdClose = parts.close;
 
     connect(cmdClose, &QPushButton::clicked, this, &HelpViewer::cmdClose_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &HelpViewer::cmdPrint_Click);
 
-    // The title band has its width before its caption is fitted to it.
-    layout->activate();
     CentreOnScreen(this);
     SetFile();
     cmdClose->setFocus();
@@ -83,16 +106,7 @@ void HelpViewer::SetFile()
     lblTitle->setText(page_.title);
     FitCaption(lblTitle);
     setWindowTitle(page_.title);
-
-    QFile file(HelpFilePath(page_.fileBase));
-    if (file.open(QIODevice::ReadOnly)) {
-        rtbHelp->setHtml(QString::fromUtf8(file.readAll()));
-        textLoaded_ = true;
-    } else {
-        rtbHelp->setPlainText(QStringLiteral("The help text \"%1.html\" could not be found in "
-                                             "the folder HelpFile beside the program.")
-                                  .arg(page_.fileBase));
-    }
+    textLoaded_ = LoadHelpFile(*rtbHelp, page_.fileBase);
 }
 
 void HelpViewer::ResetColour()
@@ -117,22 +131,7 @@ void HelpViewer::cmdClose_Click()
 
 void HelpViewer::cmdPrint_Click()
 {
-    State().PrinterChosen = false;
-    {
-        frmPrinterChoice choice(this);
-        choice.exec();
-    }
-    if (State().PrinterChosen) {
-        const QTextCursor cursor = rtbHelp->textCursor();
-        if (cursor.hasSelection()) {
-            QTextDocument selected;
-            selected.setDefaultFont(rtbHelp->document()->defaultFont());
-            selected.setHtml(cursor.selection().toHtml());
-            PrintDocument(selected, lblTitle->text(), this);
-        } else {
-            PrintDocument(*rtbHelp->document(), lblTitle->text(), this);
-        }
-    }
+    PrintTextArea(*rtbHelp, lblTitle->text(), this);
     cmdClose->setFocus();
 }
 

@@ -21,6 +21,24 @@ class QTextBrowser;
 
 namespace dwello {
 
+// The window of a help text, as the help viewers and the calculations window
+// have it: a fixed dialog without title bar of the given size in twips, the
+// title band across the top, the text below it with the system's window
+// background, and "&Print" and the close button (the default button) at the
+// bottom right.
+struct TextWindowParts {
+    QLabel* title = nullptr;
+    QTextBrowser* text = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* close = nullptr;
+};
+TextWindowParts BuildTextWindow(QDialog* window, double widthTwips, double heightTwips,
+                                const QString& closeCaption);
+
+// Loads the help text HelpFile/<fileBase>.html into `area`; where it cannot
+// be read, the area says so instead and the result is false.
+bool LoadHelpFile(QTextBrowser& area, const QString& fileBase);
+
 class HelpViewer : public QDialog {
     Q_OBJECT
 public:

@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 
 namespace dwello {
 
@@ -52,6 +55,26 @@ void frmPrinterChoice::cmdCancel_Click()
 {
     State().PrinterChosen = false;
     done(QDialog::Rejected);
+}
+
+void PrintTextArea(const QTextEdit& area, const QString& documentName, QWidget* parent)
+{
+    State().PrinterChosen = false;
+    {
+        frmPrinterChoice choice(parent);
+        choice.exec();
+    }
+    if (!State().PrinterChosen)
+        return;
+    const QTextCursor cursor = area.textCursor();
+    if (cursor.hasSelection()) {
+        QTextDocument selected;
+        selected.setDefaultFont(area.document()->defaultFont());
+        selected.setHtml(cursor.selection().toHtml());
+        PrintDocument(selected, documentName, parent);
+    } else {
+        PrintDocument(*area.document(), documentName, parent);
+    }
 }
 
 }  // namespace dwello

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QPushButton;
+class QTextEdit;
 
 namespace dwello {
 
@@ -26,5 +27,11 @@ public slots:
     // Escape and the window's close are Cancel.
     void reject() override { cmdCancel_Click(); }
 };
+
+// Prints a help text as the help viewers and the calculations window do:
+// shows the printer choice modally and, once it is confirmed, prints the
+// selected part of `area` or, with nothing selected, its whole text on the
+// current printer. `documentName` names the print job.
+void PrintTextArea(const QTextEdit& area, const QString& documentName, QWidget* parent);
 
 }  // namespace dwello

@@ -1,11 +1,12 @@
 // Shows one of the shell's windows for a look by eye (not a test):
-//     show_shell main|simid|helplarge|helpsmall|about|printer [topic key]
+//     show_shell main|simid|helplarge|helpsmall|about|printer|calcs [topic key]
 // The main window comes with every step done when the second argument is
 // "done", and ready to compute a long run (a scenario of the engine tests)
 // when it is "compute".
 #include "shell/AppState.h"
 #include "shell/ProgramFolders.h"
 #include "shell/frmAbout.h"
+#include "shell/frmCalcs.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
 #include "shell/frmPrinterChoice.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv)
         window = new frmAbout(State(), main);
     } else if (what == QLatin1String("printer")) {
         window = new frmPrinterChoice(main);
+    } else if (what == QLatin1String("calcs")) {
+        window = new frmCalcs(main);
     } else {
         std::fprintf(stderr, "unknown window\n");
         return 2;

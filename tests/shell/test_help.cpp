@@ -6,6 +6,7 @@
 #include "shell/Printing.h"
 #include "shell/UiHelpers.h"
 #include "shell/WrapButton.h"
+#include "shell/frmCalcs.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
 #include "shell/frmPrinterChoice.h"
@@ -182,6 +183,39 @@ TEST_F(Help, EscapeDoesNotCloseAViewer)
     EXPECT_EQ(State().HelpTopicKey, "SimId");
 }
 
+TEST_F(Help, TheCalculationsWindowShowsTheCalculationsTextUntilClosed)
+{
+    frmCalcs calcs;
+    EXPECT_EQ(calcs.size(), QSize(TwipsToPixels(9510), TwipsToPixels(5745)));
+    EXPECT_EQ(calcs.Label1->text(), QStringLiteral("Dwello Model Calculations"));
+    EXPECT_EQ(BackColour(calcs.Label1), TitleBandColour);
+    EXPECT_EQ(calcs.cmdPrint->text(), QStringLiteral("&Print"));
+    EXPECT_EQ(calcs.cmdClose->text(), QStringLiteral("&Close"));
+    EXPECT_TRUE(calcs.cmdClose->isDefault());
+    // The same text as the large viewer shows for the calculations.
+    EXPECT_TRUE(calcs.TextLoaded());
+    State().HelpTopicKey.clear();
+    frmHelpLarge viewer;
+    EXPECT_EQ(calcs.RichTextBox1->toPlainText(), viewer.rtbHelp->toPlainText());
+    EXPECT_EQ(calcs.RichTextBox1->palette().color(QPalette::Base), BgrColor(WindowBackground));
+    EXPECT_FALSE(HourglassShown());
+
+    calcs.show();
+    calcs.reject();  // Escape
+    EXPECT_TRUE(calcs.isVisible());
+    calcs.cmdClose->click();
+    EXPECT_FALSE(calcs.isVisible());
+}
+
+TEST_F(Help, TheCalculationsWindowWithoutItsFileSaysSo)
+{
+    QTemporaryDir empty;
+    SetHelpFolder(empty.path());
+    frmCalcs calcs;
+    EXPECT_FALSE(calcs.TextLoaded());
+    EXPECT_TRUE(calcs.RichTextBox1->toPlainText().contains(QStringLiteral("Calcs.html")));
+}
+
 class Printing : public Help {
 protected:
     void SetUp() override
@@ -299,6 +333,37 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsReported)
     Print(viewer, [](frmPrinterChoice& choice) { choice.cmdOK->click(); });
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_TRUE(script.Asked()[0].prompt.contains(PdfPrinterName()));
+}
+
+TEST_F(Printing, TheCalculationsWindowPrintsWithTheHourglassHeldThroughout)
+{
+    frmCalcs calcs;
+    bool hourglassWhileChoosing = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* choice = qobject_cast<frmPrinterChoice*>(modal);
+        ASSERT_NE(choice, nullptr);
+        hourglassWhileChoosing = HourglassShown();
+        choice->cmdOK->click();
+    });
+    calcs.cmdPrint_Click();
+    EXPECT_TRUE(hourglassWhileChoosing);
+    EXPECT_FALSE(HourglassShown());
+    EXPECT_TRUE(suggested.endsWith(QStringLiteral("/Results/DwelloModelCalculations.pdf")));
+    EXPECT_TRUE(PdfBytes().startsWith("%PDF"));
+    EXPECT_EQ(calcs.focusWidget(), calcs.cmdClose);
+
+    // Cancel prints nothing and still moves the focus to "&Close".
+    QFile::remove(pdf);
+    calcs.cmdPrint->setFocus();
+    OnNextModal([](QWidget* modal) {
+        auto* choice = qobject_cast<frmPrinterChoice*>(modal);
+        ASSERT_NE(choice, nullptr);
+        choice->cmdCancel->click();
+    });
+    calcs.cmdPrint_Click();
+    EXPECT_FALSE(State().PrinterChosen);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(calcs.focusWidget(), calcs.cmdClose);
 }
 
 TEST(PrinterChoice, AnUnknownPrinterCannotBeMadeCurrent)
