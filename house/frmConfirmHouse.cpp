@@ -44,7 +44,7 @@ const char kShippedPrompt[] = "This house is supplied with the program;\r\n"
 
 frmConfirmHouse::frmConfirmHouse(frmHouseProp& house, QString newName, QWidget* parent)
     : QDialog(parent ? parent : (house.isVisible() ? &house : nullptr),
-              Qt::Dialog | Qt::CustomizeWindowHint),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       house_(house),
       newName_(std::move(newName))
 {
@@ -60,7 +60,6 @@ frmConfirmHouse::frmConfirmHouse(frmHouseProp& house, QString newName, QWidget* 
 
 void frmConfirmHouse::BuildControls()
 {
-    setWindowTitle(QString());
     setFont(ProgramFont(8.25));
     setFixedSize(TwipsToPixels(9045), TwipsToPixels(6495));
 
@@ -276,6 +275,7 @@ void frmConfirmHouse::FormSettings()
         SetFrames();
         break;
     }
+    setWindowTitle(lblTitle->text());
     SetDefaultPointer();
 }
 

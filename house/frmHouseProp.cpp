@@ -56,7 +56,7 @@ NorvCheckBox* MakeNegligibleBox(QWidget* parent, double left, double top)
 }  // namespace
 
 frmHouseProp::frmHouseProp(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     gInstance = this;
     BuildControls();
@@ -85,7 +85,7 @@ StoredHouseTable frmHouseProp::HouseData() const
 
 void frmHouseProp::BuildControls()
 {
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("House Properties"));
     setFont(ProgramFont(8.25));
     setFixedSize(TwipsToPixels(9000), TwipsToPixels(6465));
 

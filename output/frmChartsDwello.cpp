@@ -69,7 +69,7 @@ frmChartsDwello::frmChartsDwello(SimState& state, QWidget* parent, const QString
 
 void frmChartsDwello::BuildControls()
 {
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Charts"));
     setFont(ProgramFont(8.25));
     setFixedSize(980, 660);
 

@@ -56,7 +56,7 @@ frmDiagram::frmDiagram(SimState& state, QWidget* parent, const QString& tempFold
 
 void frmDiagram::BuildControls()
 {
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Diagram"));
     setFixedSize(kWidth, kHeight);
     setFont(ProgramFont(8.25));
     {

@@ -50,7 +50,7 @@ frmSaveFile::frmSaveFile(SimState& state, QWidget* parent, const QString& progra
 
 void frmSaveFile::BuildControls()
 {
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Save to File"));
     setFont(ProgramFont(8.25));
     setFixedSize(TwipsToPixels(5250), TwipsToPixels(3000));
 

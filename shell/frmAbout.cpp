@@ -16,6 +16,7 @@ frmAbout::frmAbout(SimState& state, QWidget* parent) : QDialog(parent), s_(state
 {
     SetHourglass();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    setWindowTitle(QStringLiteral("About ") + QString::fromStdString(s_.ProgTitle));
     setFixedSize(TwipsToPixels(6915), TwipsToPixels(6075));
 
     Frame1 = new QGroupBox(this);

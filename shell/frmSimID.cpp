@@ -19,6 +19,7 @@ frmSimID::frmSimID(SimState& state, QWidget* parent) : QDialog(parent), s_(state
 
     lblTitle = new QLabel(this);
     MakeTitleBandLabel(lblTitle, QStringLiteral("Simulation ID"));
+    setWindowTitle(lblTitle->text());
     PlaceTwips(lblTitle, 0, 0, 5175, 255);
 
     lblSimName = new QLabel(this);

@@ -89,6 +89,7 @@ frmSplash::frmSplash(QWidget* parent)
     ProgInitialize();
     const SimState& s = State();
     lblModelName->setText(QString::fromStdString(s.ProgTitle));
+    setWindowTitle(lblModelName->text());
     lblExpandName->setText(QString::fromStdString(s.ExpandedName));
     lblModelDesc->setText(QString::fromStdString(s.ProgDesc));
     lblNotice->setText(QString::fromStdString(s.NoticeText) + QStringLiteral("\n")

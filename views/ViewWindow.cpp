@@ -32,6 +32,7 @@ ViewWindow::ViewWindow(SimState& state, const QString& title, const QString& hel
     , helpTopic_(helpTopic)
 {
     setModal(true);
+    setWindowTitle(title.trimmed());
 
     // A fixed dialog border, drawn since the window has no frame of its own.
     auto* outer = new QVBoxLayout(this);
