@@ -1,5 +1,6 @@
 #include "chemical/frmConfirmChem.h"
 
+#include "shell/ElidedLabel.h"
 #include "shell/DialogBits.h"
 #include "chemical/frmChemProp.h"
 #include "shell/AppState.h"
@@ -34,9 +35,10 @@ QLabel* Caption(QWidget* parent, const QString& text, double left, double top, d
     return label;
 }
 
-QLabel* Value(QWidget* parent, double left, double top, double width)
+QLabel* Value(QWidget* parent, double left, double top, double width, QLabel* label = nullptr)
 {
-    auto* label = new QLabel(parent);
+    if (!label)
+        label = new QLabel(parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
@@ -99,7 +101,7 @@ void frmConfirmChem::BuildControls()
     auto* Frame2 = new QGroupBox(this);
     PlaceTwips(Frame2, 240, 1320, 3975, 615);
     Caption(Frame2, QStringLiteral("Chemical Name"), 120, 195, 1320);
-    lblChemName = Value(Frame2, 1440, 195, 2400);
+    lblChemName = Value(Frame2, 1440, 195, 2400, new ElidedLabel(Frame2));
 
     auto* Frame1 = new QGroupBox(this);
     PlaceTwips(Frame1, 240, 2040, 3960, 1335);

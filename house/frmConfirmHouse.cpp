@@ -1,5 +1,6 @@
 #include "house/frmConfirmHouse.h"
 
+#include "shell/ElidedLabel.h"
 #include "shell/DialogBits.h"
 #include "house/HouseWidgets.h"
 #include "house/frmHouseProp.h"
@@ -71,7 +72,9 @@ void frmConfirmHouse::BuildControls()
 
     fmEnvName = MakeFrame(this, QString(), 120, 1200, 4095, 495);
     lblNamePrompt = MakeLabel(fmEnvName, QStringLiteral("House Name"), 120, 165, 1095);
-    lblHouseName = MakeLabel(fmEnvName, QString(), 1260, 165, 2715);
+    lblHouseName = new ElidedLabel(fmEnvName);
+    lblHouseName->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    PlaceTwips(lblHouseName, 1260, 165, 2715, 255);
     NormalFont(fmEnvName);
     Frame20 = MakeFrame(this, QString(), 6960, 1200, 1935, 495);
     Label68 = MakeLabel(Frame20, QStringLiteral("Number of Rooms"), 120, 165, 1395);

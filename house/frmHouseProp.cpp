@@ -97,7 +97,7 @@ void frmHouseProp::BuildControls()
     PlaceTwips(cboHouseName, 1320, 480, 3255, 315);
     ClearHighlight(cboHouseName);
 
-    Label22 = MakeLabel(this, QStringLiteral("Number of Rooms"), 4800, 510, 1455);
+    Label22 = MakeLabel(this, QStringLiteral("Number of Rooms"), 4800, 510, 1545);
     cboNumRooms = new QComboBox(this);
     cboNumRooms->setEditable(true);
     cboNumRooms->setInsertPolicy(QComboBox::NoInsert);
@@ -143,10 +143,12 @@ void frmHouseProp::BuildRoomTab(int r)
 
     fmDimensions[r] = MakeFrame(page, QStringLiteral("Room Dimensions"), first ? 1560 : 240,
                                 600 + y0, 3135, 1215);
-    Label10[r] = MakeLabel(fmDimensions[r], QStringLiteral("Floor Area"), 240, 390, 1380);
-    txtArea[r] = MakeBox(fmDimensions[r], 1680, 360);
-    Label11[r] = MakeLabel(fmDimensions[r], QStringLiteral("Ceiling Height (m)"), 240, 750, 1425);
-    txtHeight[r] = MakeBox(fmDimensions[r], 1680, 720);
+    // The boxes stand a little right of their places in the original
+    // layout, so that "Ceiling Height (m)" fits on one line in the dialog's font.
+    Label10[r] = MakeLabel(fmDimensions[r], QStringLiteral("Floor Area"), 240, 390, 1560);
+    txtArea[r] = MakeBox(fmDimensions[r], 1860, 360);
+    Label11[r] = MakeLabel(fmDimensions[r], QStringLiteral("Ceiling Height (m)"), 240, 750, 1560);
+    txtHeight[r] = MakeBox(fmDimensions[r], 1860, 720);
     NormalFont(fmDimensions[r]);
 
     fmAirExchange[r] = MakeFrame(page, QStringLiteral("Air Exchange (1/h)"), first ? 4800 : 3480,
@@ -161,11 +163,13 @@ void frmHouseProp::BuildRoomTab(int r)
                             first ? 8295 : 8415, 1965);
     QGroupBox* f = fmVolume[r];
     lblSurfaceAreaLabel[r] = MakeLabel(f, QStringLiteral("QLL Area"), 1680, 360, 1215, 435, true);
-    Label18[r] = MakeLabel(f, QStringLiteral("QLL Thickness m"), 3000, 240, 960, 555, true);
-    Label5[2 * r] = MakeLabel(f, QStringLiteral("Negligible"), 3960, 600, 1080);
+    // Headings of one line each; the wider ones reach over the column to
+    // their right, whose "Negligible" heading stands lower.
+    Label18[r] = MakeLabel(f, QStringLiteral("QLL Thickness m"), 3000, 340, 2040);
+    Label5[2 * r] = MakeLabel(f, QStringLiteral("Negligible"), 3960, 600, 1080, 240);
     lblDustAreaLabel[r] = MakeLabel(f, QStringLiteral("Dust Area m2"), 5160, 360, 1215, 435, true);
-    lblDustLoadingLabel[r] = MakeLabel(f, QStringLiteral("Dust Loading"), 6480, 330, 960, 495, true);
-    Label5[2 * r + 1] = MakeLabel(f, QStringLiteral("Negligible"), 7440, 600, 960);
+    lblDustLoadingLabel[r] = MakeLabel(f, QStringLiteral("Dust Loading"), 6480, 340, 1740);
+    Label5[2 * r + 1] = MakeLabel(f, QStringLiteral("Negligible"), 7440, 600, 960, 240);
     static const char* const kRows[] = {"Soft Surfaces", "Hard Surfaces", "Wallboard"};
     static constexpr double kRowTop[] = {840, 1200, 1560};
     for (int k = 0; k < 3; ++k) {

@@ -39,7 +39,36 @@ int AnswerFor(QMessageBox::StandardButton button)
     }
 }
 
+// True for a run of characters that holds a letter or a digit.
+bool IsWord(QStringView token)
+{
+    return std::any_of(token.begin(), token.end(),
+                       [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 }  // namespace
+
+QString PromptAsShown(const QString& prompt)
+{
+    QString shown = prompt;
+    auto tokenAround = [&shown](qsizetype blank, int direction) {
+        qsizetype i = blank + direction;
+        qsizetype from = i;
+        while (i >= 0 && i < shown.size() && !shown.at(i).isSpace())
+            i += direction;
+        return direction > 0 ? QStringView(shown).sliced(from, i - from)
+                             : QStringView(shown).sliced(i + 1, from - i);
+    };
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown.at(i) != u' ')
+            continue;
+        const QStringView before = tokenAround(i, -1);
+        const QStringView after = tokenAround(i, +1);
+        if ((!before.isEmpty() && !IsWord(before)) || (!after.isEmpty() && !IsWord(after)))
+            shown[i] = QChar(0x00A0);
+    }
+    return shown;
+}
 
 MessageBoxLayout LayoutForStyle(int style)
 {
@@ -97,7 +126,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const QString& prompt, int style,
     const MessageBoxLayout layout = LayoutForStyle(style);
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(title.isNull() ? QGuiApplication::applicationDisplayName() : title);
-    box->setText(prompt);
+    box->setText(PromptAsShown(prompt));
     box->setTextFormat(Qt::PlainText);
     box->setIcon(layout.icon);
     for (int answer : layout.answers) {

@@ -60,6 +60,11 @@ MessageBoxLayout LayoutForStyle(int style);
 // number; a text that is no number gives 0 (OK alone, no icon).
 int StyleNumber(const QString& styleText);
 
+// The prompt as a box shows it: a blank beside a group of characters that
+// holds no letter or digit ("/ , . !", a lone dash) does not break, so that a
+// long line breaks between words only ("characters: / , . !" stays whole).
+QString PromptAsShown(const QString& prompt);
+
 // The box ShowMessage would show, built but not shown. A null title gives the
 // application's own title.
 std::unique_ptr<QMessageBox> BuildMessageBox(const QString& prompt, int style,

@@ -1,5 +1,7 @@
 #include "shell/UiHelpers.h"
 
+#include "shell/ElidedLabel.h"
+
 #include "shell/ProgramFolders.h"
 #include "shell/WrapButton.h"
 
@@ -155,6 +157,9 @@ bool CaptionFits(QWidget* widget, const QFont& font)
     }
     if (auto* frame = qobject_cast<QGroupBox*>(widget))
         return metrics.horizontalAdvance(frame->title()) + 16 <= frame->width();
+    // A label that cuts its text short needs no smaller font.
+    if (qobject_cast<ElidedLabel*>(widget))
+        return true;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->wordWrap()) {
             const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 100000),

@@ -6,6 +6,8 @@
 #include "shell/UiHelpers.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QLabel>
 
 namespace dwello {
 namespace {
@@ -132,6 +134,30 @@ TEST_F(HouseDialogTest, AnEmptyBoxIsIncompleteAndKeepsItsEmptyText)
     // Typing clears the highlight again.
     form->txtHeight[0]->setText(QStringLiteral("2"));
     EXPECT_FALSE(IsHighlighted(form->txtHeight[0]));
+}
+
+TEST_F(HouseDialogTest, EveryCaptionShowsWholeInTheDialogsFontClearOfTheOtherControls)
+{
+    auto form = Open();
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (label == form->lblTitle)
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_EQ(label->font().pointSizeF(), form->font().pointSizeF());
+        const QFontMetrics metrics(label->font());
+        if (label->wordWrap()) {
+            const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 100000),
+                                                      Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.height(), label->height());
+        } else {
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
+        }
+        for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != label)
+                EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                    << "over " << other->metaObject()->className() << " "
+                    << other->objectName().toStdString();
+    }
 }
 
 TEST_F(HouseDialogTest, AFailedComboBoxIsHighlightedUntilItsTextChangesButNotItsList)

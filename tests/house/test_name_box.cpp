@@ -1,9 +1,13 @@
-// The name box of the chemical and the house dialog, worked with the
+// Names in the chemical and the house dialog. The name box, worked with the
 // keyboard and the mouse as a person does: a typed name stays as typed and
 // loads nothing, however it is left; only a pick from the list loads a
-// record.
+// record. A long name in the confirmation dialogs: cut short to its place,
+// whole in its tool tip and in what the dialog writes.
 #include "chemical/frmChemProp.h"
+#include "chemical/frmConfirmChem.h"
+#include "house/frmConfirmHouse.h"
 #include "house/frmHouseProp.h"
+#include "shell/ElidedLabel.h"
 #include "shell/AppState.h"
 #include "shell/DialogBits.h"
 #include "shell/MessageBox.h"
@@ -12,6 +16,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -162,6 +167,54 @@ TEST_F(NameBoxTest, APickFromTheListLoadsThePickedRecord)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
         EXPECT_EQ(d.name->currentText(), first);
         EXPECT_NE(d.value->text(), QStringLiteral("42"));
+    }
+}
+
+TEST_F(NameBoxTest, TheConfirmationDialogsCutALongNameShortAndShowItWholeAsToolTip)
+{
+    QString longName;
+    while (longName.size() < 300)
+        longName += QStringLiteral("Name%1 ").arg(longName.size());
+    longName.truncate(300);
+    for (Kind kind : {Kind::Chemical, Kind::House}) {
+        for (const QString& name : {longName, QStringLiteral("Short name")}) {
+            SCOPED_TRACE((kind == Kind::Chemical ? "chemical, " : "house, ") + name.left(10).toStdString());
+            DialogUnderTest d = OpenDialog(kind);
+            d.name->setEditText(name);
+            std::unique_ptr<QDialog> confirm;
+            QLabel* shown = nullptr;
+            if (kind == Kind::Chemical) {
+                State().DbOperation = DatabaseOperation::ChemAddition;
+                auto dialog = std::make_unique<frmConfirmChem>(*static_cast<frmChemProp*>(d.dialog.get()), QString());
+                shown = dialog->lblChemName;
+                confirm = std::move(dialog);
+            } else {
+                State().DbOperation = DatabaseOperation::HouseAddition;
+                auto dialog = std::make_unique<frmConfirmHouse>(*static_cast<frmHouseProp*>(d.dialog.get()));
+                shown = dialog->lblHouseName;
+                confirm = std::move(dialog);
+            }
+            confirm->show();
+            auto* label = qobject_cast<ElidedLabel*>(shown);
+            ASSERT_NE(label, nullptr);
+            // The whole name stays the label's text: the record operations
+            // write it from there.
+            EXPECT_EQ(label->text(), name);
+            // Shown in the dialog's font, within the label's place.
+            EXPECT_EQ(label->font().pointSizeF(), label->parentWidget()->font().pointSizeF());
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->ShownText()),
+                      label->contentsRect().width());
+            QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(label, &tip);
+            if (name == longName) {
+                EXPECT_TRUE(label->ShownText().endsWith(QChar(0x2026)));
+                EXPECT_TRUE(name.startsWith(label->ShownText().chopped(1)));
+                EXPECT_EQ(label->toolTip(), name);
+            } else {
+                EXPECT_EQ(label->ShownText(), name);
+                EXPECT_TRUE(label->toolTip().isEmpty());
+            }
+        }
     }
 }
 

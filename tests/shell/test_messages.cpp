@@ -260,3 +260,30 @@ TEST(MessageSeam, RealBoxShowsTheArrowThenGivesTheCallersPointerBack)
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // nothing left on the stack
 }
+
+TEST(MessageSeam, ALongLineBreaksBetweenWordsOnly)
+{
+    const QChar nb(0x00A0);
+    const std::pair<QString, QString> cases[] = {
+        {"characters: / , . !", QString("characters:") + nb + "/" + nb + "," + nb + "." + nb + "!"},
+        {"time - step", QString("time") + nb + "-" + nb + "step"},
+        {"The entered Name must", "The entered Name must"},
+        {" Do you wish to exit? ", " Do you wish to exit? "},
+        {"two  blanks", "two  blanks"},
+        {"first\r\nsecond line", "first\r\nsecond line"},
+        {"", ""},
+    };
+    for (const auto& [prompt, shown] : cases)
+        EXPECT_EQ(PromptAsShown(prompt), shown) << prompt.toStdString();
+
+    // The box shows the list of characters of the name message on one line,
+    // and the scripted seam still records the prompt as the program gave it.
+    const QString prompt = Shell().NameCharsPrompt.isEmpty()
+        ? QStringLiteral("The entered Name must not contain any of the following characters: / , . !")
+        : Shell().NameCharsPrompt;
+    auto box = BuildMessageBox(prompt, 64, QStringLiteral("Invalid Entry"), nullptr);
+    EXPECT_EQ(box->text(), PromptAsShown(prompt));
+    ScriptedMessages script;
+    ShowMessage(prompt, 64, QStringLiteral("Invalid Entry"));
+    EXPECT_EQ(script.Asked().at(0).prompt, prompt);
+}
