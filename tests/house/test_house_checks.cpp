@@ -152,11 +152,13 @@ TEST_F(HouseDialogTest, EveryCaptionShowsWholeInTheDialogsFontClearOfTheOtherCon
         } else {
             EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
         }
-        for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != label)
+        for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != label) {
                 EXPECT_FALSE(label->geometry().intersects(other->geometry()))
                     << "over " << other->metaObject()->className() << " "
                     << other->objectName().toStdString();
+            }
+        }
     }
 }
 
