@@ -12,7 +12,7 @@ const QString kTable = QString::fromLatin1(ChemicalTableName);
 
 struct NumberField {
     const char* name;
-    double ChemicalRecord::*member;
+    StoredNumber ChemicalRecord::*member;
 };
 
 // Written for every record, in this order after the name.
@@ -43,9 +43,11 @@ constexpr std::array<NumberField, 5> kKawFields{{
     {"MeltPt", &ChemicalRecord::MeltPt},
 }};
 
+// A number without a value goes to the table as no value.
 void append(QList<FieldValue>& fields, const NumberField& field, const ChemicalRecord& record)
 {
-    fields.append({QString::fromLatin1(field.name), record.*field.member});
+    const StoredNumber& value = record.*field.member;
+    fields.append({QString::fromLatin1(field.name), value ? QVariant(*value) : QVariant()});
 }
 
 DbStatus readNumbers(const QSqlRecord& stored, ChemicalRecord& record,
@@ -53,7 +55,7 @@ DbStatus readNumbers(const QSqlRecord& stored, ChemicalRecord& record,
 {
     for (const NumberField& field : fields) {
         const DbStatus status =
-            db::numberField(stored, QString::fromLatin1(field.name), record.*field.member);
+            db::storedNumber(stored, QString::fromLatin1(field.name), record.*field.member);
         if (!status.ok())
             return status;
     }
@@ -62,11 +64,7 @@ DbStatus readNumbers(const QSqlRecord& stored, ChemicalRecord& record,
 
 DbStatus readFlag(const QSqlRecord& stored, const char* name, std::optional<int>& flag)
 {
-    int value = 0;
-    const DbStatus status = db::integerField(stored, QString::fromLatin1(name), value);
-    if (status.ok())
-        flag = value;
-    return status;
+    return db::storedInteger(stored, QString::fromLatin1(name), flag);
 }
 
 }  // namespace

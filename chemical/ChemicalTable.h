@@ -25,32 +25,34 @@
 namespace dwello {
 
 // One stored chemical. Numbers are the doubles that the dialog's entries
-// denote; they are stored and read back bit for bit.
+// denote; they are stored and read back bit for bit. A number without a value
+// is stored as no value (NULL) and read back empty: a new record holds no
+// value in the fields of the options not chosen.
 struct ChemicalRecord {
-    QString ChemName;       // as entered, letter case and blanks included
-    double MolarMass = 0;   // g/mol
-    double MolarVol = 0;    // cm3/mol
-    double DataTemp = 0;    // degrees C
-    double HLAir_h = 0;     // reaction half-lives, h; NegligibleHalfLife for none
-    double HLAero_h = 0;
-    double HLSoft_h = 0;
-    double HLHard_h = 0;
-    double HLWall_h = 0;
+    QString ChemName;             // as entered, letter case and blanks included
+    StoredNumber MolarMass;       // g/mol
+    StoredNumber MolarVol;        // cm3/mol
+    StoredNumber DataTemp;        // degrees C
+    StoredNumber HLAir_h;         // reaction half-lives, h; NegligibleHalfLife for none
+    StoredNumber HLAero_h;
+    StoredNumber HLSoft_h;
+    StoredNumber HLHard_h;
+    StoredNumber HLWall_h;
     // Partition coefficient entered: 0 log Koa, 1 log Kow (PartitionOption
     // minus one). Empty when no option is chosen: then neither flag nor
-    // coefficient is written. Always present in a record read back.
+    // coefficient is written; empty too in a record read back without one.
     std::optional<int> PartitionFlag;
-    double LogKoa = 0;      // written when PartitionFlag is 0
-    double LogKow = 0;      // written when PartitionFlag is 1
+    StoredNumber LogKoa;          // written when PartitionFlag is 0
+    StoredNumber LogKow;          // written when PartitionFlag is 1
     // Air-water partition data: 0 Kaw, 1 Henry's law constant, 2 water
     // solubility with vapour pressure and melting point (KawOption minus
     // one). Empty when no option is chosen.
     std::optional<int> KawFlag;
-    double Kaw = 0;         // written when KawFlag is 0
-    double Henry = 0;       // Pa m3/mol, written when KawFlag is 1
-    double WatSol = 0;      // g/m3, written when KawFlag is 2
-    double VapPress = 0;    // Pa, written when KawFlag is 2
-    double MeltPt = 0;      // degrees C, written when KawFlag is 2
+    StoredNumber Kaw;             // written when KawFlag is 0
+    StoredNumber Henry;           // Pa m3/mol, written when KawFlag is 1
+    StoredNumber WatSol;          // g/m3, written when KawFlag is 2
+    StoredNumber VapPress;        // Pa, written when KawFlag is 2
+    StoredNumber MeltPt;          // degrees C, written when KawFlag is 2
 };
 
 inline constexpr char ChemicalTableName[] = "Chemical Properties";
@@ -59,7 +61,9 @@ inline constexpr char ChemicalTableName[] = "Chemical Properties";
 // the file anew and reads or writes the table as it is at that moment:
 // - loadEntries(), loadNames(), search(), searchExact(), remove(): db::NamedTable;
 // - read(row): the stored record, every field included; the fields of the
-//   options not chosen hold what was last stored in them (0 when never);
+//   options not chosen hold what was last stored in them (no value when
+//   never; 0 in a database file made before fields could hold no value,
+//   whose table fills a field left out with its default 0);
 // - add(record), addUnderNewName(record, name): a new record holding the
 //   name, molar mass, molar volume, data temperature and five half-lives and
 //   only the flag and fields of the chosen options;

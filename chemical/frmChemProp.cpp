@@ -41,12 +41,12 @@ std::optional<ChemicalRecord> ChemDataControl::Current() const
     return record.value;
 }
 
-std::array<double, 5> HalfLives(const ChemicalRecord& r)
+std::array<StoredNumber, 5> HalfLives(const ChemicalRecord& r)
 {
     return {r.HLAir_h, r.HLAero_h, r.HLSoft_h, r.HLHard_h, r.HLWall_h};
 }
 
-std::array<double, 5> KawValues(const ChemicalRecord& r)
+std::array<StoredNumber, 5> KawValues(const ChemicalRecord& r)
 {
     return {r.Kaw, r.Henry, r.WatSol, r.VapPress, r.MeltPt};
 }
@@ -345,36 +345,36 @@ void frmChemProp::SetFormValues()
     if (!record)
         return;  // the controls keep what they showed
     const ChemicalRecord& r = *record;
-    txtMolMass->setText(NumberText(r.MolarMass));
-    txtMolVol->setText(NumberText(r.MolarVol));
-    txtDataTemp->setText(NumberText(r.DataTemp));
+    txtMolMass->setText(StoredText(r.MolarMass));
+    txtMolVol->setText(StoredText(r.MolarVol));
+    txtDataTemp->setText(StoredText(r.DataTemp));
 
-    const std::array<double, 5> hl = HalfLives(r);
+    const std::array<StoredNumber, 5> hl = HalfLives(r);
     for (int i = 0; i < 5; ++i)
         chkHL[i]->setValue(hl[i] == NegligibleHalfLife ? 1 : 0);
     for (int i = 0; i < 5; ++i) {
-        txtHL[i]->setText(NumberText(hl[i]));
+        txtHL[i]->setText(StoredText(hl[i]));
         // The change rule runs also when the text was already there.
         txtHL_Change(i);
     }
 
     if (r.PartitionFlag == 0) {
         SelectPart(0);
-        txtKoa->setText(NumberText(r.LogKoa));
+        txtKoa->setText(StoredText(r.LogKoa));
         txtKow->clear();
     } else if (r.PartitionFlag == 1) {
         SelectPart(1);
         txtKoa->clear();
-        txtKow->setText(NumberText(r.LogKow));
+        txtKow->setText(StoredText(r.LogKow));
     }
 
     if (r.KawFlag == 0 || r.KawFlag == 1 || r.KawFlag == 2) {
         SelectKaw(*r.KawFlag);
-        const std::array<double, 5> kaw = KawValues(r);
+        const std::array<StoredNumber, 5> kaw = KawValues(r);
         for (int i = 0; i < 5; ++i) {
             const bool shown = (*r.KawFlag < 2) ? i == *r.KawFlag : i >= 2;
             if (shown)
-                txtKaw[i]->setText(NumberText(kaw[i]));
+                txtKaw[i]->setText(StoredText(kaw[i]));
             else
                 txtKaw[i]->clear();
         }
@@ -538,15 +538,16 @@ void frmChemProp::CompareFields()
     SetHourglass();
     const std::optional<ChemicalRecord> record = dBChemData.Current();
     bool same = record.has_value();
-    auto equal = [&same](double stored, const QLineEdit* box) {
-        same = same && Val(box->text()) == stored;
+    // A stored field without a value is never a difference.
+    auto equal = [&same](const StoredNumber& stored, const QLineEdit* box) {
+        same = same && (!stored || Val(box->text()) == *stored);
     };
     if (record) {
         const ChemicalRecord& r = *record;
         equal(r.MolarMass, txtMolMass);
         equal(r.MolarVol, txtMolVol);
         equal(r.DataTemp, txtDataTemp);
-        const std::array<double, 5> hl = HalfLives(r);
+        const std::array<StoredNumber, 5> hl = HalfLives(r);
         for (int i = 0; i < 5; ++i)
             equal(hl[i], txtHL[i]);
 

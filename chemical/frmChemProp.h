@@ -51,8 +51,8 @@ struct ChemDataControl {
 // aerosols and dust, soft surfaces, hard surfaces, wallboard), and its five
 // air-water values in the order of the Kaw boxes (Kaw, Henry's law constant,
 // water solubility, vapour pressure, melting point).
-std::array<double, 5> HalfLives(const ChemicalRecord& record);
-std::array<double, 5> KawValues(const ChemicalRecord& record);
+std::array<StoredNumber, 5> HalfLives(const ChemicalRecord& record);
+std::array<StoredNumber, 5> KawValues(const ChemicalRecord& record);
 
 class frmChemProp : public QDialog {
     Q_OBJECT

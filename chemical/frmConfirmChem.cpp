@@ -271,28 +271,28 @@ void frmConfirmChem::SetFrames_DEL()
     if (!record)
         return;
     const ChemicalRecord& r = *record;
-    lblMolMass->setText(NumberText(r.MolarMass));
-    lblMolVol->setText(NumberText(r.MolarVol));
-    lblDataTemp->setText(NumberText(r.DataTemp));
-    const std::array<double, 5> hl = HalfLives(r);
+    lblMolMass->setText(StoredText(r.MolarMass));
+    lblMolVol->setText(StoredText(r.MolarVol));
+    lblDataTemp->setText(StoredText(r.DataTemp));
+    const std::array<StoredNumber, 5> hl = HalfLives(r);
     for (int i = 0; i < 5; ++i)
-        lblHL[i]->setText(NumberText(hl[i]));
+        lblHL[i]->setText(StoredText(hl[i]));
 
     Blank(lblKoa);
     Blank(lblKow);
     if (r.PartitionFlag == 0)
-        Show(lblKoa, NumberText(r.LogKoa));
+        Show(lblKoa, StoredText(r.LogKoa));
     else if (r.PartitionFlag == 1)
-        Show(lblKow, NumberText(r.LogKow));
+        Show(lblKow, StoredText(r.LogKow));
 
     for (QLabel* label : lblKaw)
         Blank(label);
-    const std::array<double, 5> kaw = KawValues(r);
+    const std::array<StoredNumber, 5> kaw = KawValues(r);
     if (r.KawFlag == 0 || r.KawFlag == 1) {
-        Show(lblKaw[*r.KawFlag], NumberText(kaw[*r.KawFlag]));
+        Show(lblKaw[*r.KawFlag], StoredText(kaw[*r.KawFlag]));
     } else if (r.KawFlag == 2) {
         for (int i = 2; i <= 4; ++i)
-            Show(lblKaw[i], NumberText(kaw[i]));
+            Show(lblKaw[i], StoredText(kaw[i]));
     }
 }
 
@@ -407,12 +407,12 @@ void frmConfirmChem::UpdateChemProp()
     if (record) {
         const ChemicalRecord& r = *record;
         c.ShowName(r.ChemName);
-        c.txtMolMass->setText(NumberText(r.MolarMass));
-        c.txtMolVol->setText(NumberText(r.MolarVol));
-        c.txtDataTemp->setText(NumberText(r.DataTemp));
-        const std::array<double, 5> hl = HalfLives(r);
+        c.txtMolMass->setText(StoredText(r.MolarMass));
+        c.txtMolVol->setText(StoredText(r.MolarVol));
+        c.txtDataTemp->setText(StoredText(r.DataTemp));
+        const std::array<StoredNumber, 5> hl = HalfLives(r);
         for (int i = 0; i < 5; ++i)
-            c.txtHL[i]->setText(NumberText(hl[i]));
+            c.txtHL[i]->setText(StoredText(hl[i]));
     }
     for (int i = 0; i < 5; ++i)
         c.chkHL[i]->setValue(Val(c.txtHL[i]->text()) == NegligibleHalfLife ? 1 : 0);
@@ -427,11 +427,12 @@ void frmConfirmChem::UpdateChemProp()
     int kawFlag = 0;
     if (record) {
         const ChemicalRecord& r = *record;
-        c.txtKoa->setText(NumberText(r.LogKoa));
-        c.txtKow->setText(NumberText(r.LogKow));
-        const std::array<double, 5> kaw = KawValues(r);
+        // A field without a value leaves its box empty.
+        c.txtKoa->setText(StoredText(r.LogKoa));
+        c.txtKow->setText(StoredText(r.LogKow));
+        const std::array<StoredNumber, 5> kaw = KawValues(r);
         for (int i = 0; i < 5; ++i)
-            c.txtKaw[i]->setText(NumberText(kaw[i]));
+            c.txtKaw[i]->setText(StoredText(kaw[i]));
         // A flag outside its options falls back to the first one.
         if (r.PartitionFlag == 1)
             partition = 1;

@@ -11,7 +11,7 @@ const QString kTable = QString::fromLatin1(HouseTableName);
 
 struct RoomField {
     const char* name;
-    double HouseRoom::*member;
+    StoredNumber HouseRoom::*member;
 };
 
 // A room block in its stored order.
@@ -94,8 +94,10 @@ QList<FieldValue> HouseTable::writtenFields(const HouseRecord& record) const
     for (int r = 0; r < RoomSlots; ++r) {
         if (!blockWritten(r, record.NumRooms))
             continue;
-        for (const RoomField& field : kRoomFields)
-            fields.append({roomFieldName(r, field.name), record.Rooms[r].*field.member});
+        for (const RoomField& field : kRoomFields) {
+            const StoredNumber& value = record.Rooms[r].*field.member;
+            fields.append({roomFieldName(r, field.name), value ? QVariant(*value) : QVariant()});
+        }
     }
     for (const SharedField& field : kSharedFields)
         fields.append({QString::fromLatin1(field.name), record.*field.member});
@@ -107,14 +109,11 @@ DbStatus HouseTable::fromStored(const QSqlRecord& stored, HouseRecord& record) c
     DbStatus status = db::textField(stored, QStringLiteral("HouseName"), record.HouseName);
     if (status.ok())
         status = db::integerField(stored, QStringLiteral("NumRooms"), record.NumRooms);
-    int bathroom = 0;
     if (status.ok())
-        status = db::integerField(stored, QStringLiteral("Bathroom"), bathroom);
-    if (status.ok())
-        record.Bathroom = bathroom;
+        status = db::storedInteger(stored, QStringLiteral("Bathroom"), record.Bathroom);
     for (int r = 0; r < RoomSlots && status.ok(); ++r) {
         for (const RoomField& field : kRoomFields) {
-            status = db::numberField(stored, roomFieldName(r, field.name), record.Rooms[r].*field.member);
+            status = db::storedNumber(stored, roomFieldName(r, field.name), record.Rooms[r].*field.member);
             if (!status.ok())
                 break;
         }

@@ -27,21 +27,22 @@ namespace dwello {
 
 // The 14 fields of one room block; block n (1 to 4) is stored in the fields
 // named "R<n>_" followed by the member's name, as R1_Area, R2_SS_QLL_Thick.
+// A field that a write leaves out holds no value (NULL) and reads back empty.
 struct HouseRoom {
-    double Area = 0;          // floor area, m2
-    double Height = 0;        // ceiling height, m
-    double SS_QLL_Area = 0;   // surface film (QLL) areas, m2
-    double HS_QLL_Area = 0;
-    double WB_QLL_Area = 0;
-    double SS_QLL_Thick = 0;  // film thicknesses, m; NegligibleValue when negligible
-    double HS_QLL_Thick = 0;
-    double WB_QLL_Thick = 0;
-    double SS_Dust_Area = 0;  // dust areas, m2
-    double HS_Dust_Area = 0;
-    double SS_Dust_Load = 0;  // dust loadings, g/m2; NegligibleValue when negligible
-    double HS_Dust_Load = 0;
-    double Ex_AirToAC = 0;    // air exchange with the air circulator, 1/h
-    double Ex_OutToAir = 0;   // air exchange with outdoor air, 1/h
+    StoredNumber Area;          // floor area, m2
+    StoredNumber Height;        // ceiling height, m
+    StoredNumber SS_QLL_Area;   // surface film (QLL) areas, m2
+    StoredNumber HS_QLL_Area;
+    StoredNumber WB_QLL_Area;
+    StoredNumber SS_QLL_Thick;  // film thicknesses, m; NegligibleValue when negligible
+    StoredNumber HS_QLL_Thick;
+    StoredNumber WB_QLL_Thick;
+    StoredNumber SS_Dust_Area;  // dust areas, m2
+    StoredNumber HS_Dust_Area;
+    StoredNumber SS_Dust_Load;  // dust loadings, g/m2; NegligibleValue when negligible
+    StoredNumber HS_Dust_Load;
+    StoredNumber Ex_AirToAC;    // air exchange with the air circulator, 1/h
+    StoredNumber Ex_OutToAir;   // air exchange with outdoor air, 1/h
 };
 
 inline constexpr int BathroomNo = 0;
@@ -53,11 +54,12 @@ struct HouseRecord {
     QString HouseName;        // as entered, letter case and blanks included
     int NumRooms = 1;         // 1 to 4
     // BathroomYes when room 1 is a bathroom, BathroomNo when not; empty
-    // leaves the field unwritten. Always present in a record read back.
+    // leaves the field unwritten, and reads back empty when never written.
     std::optional<int> Bathroom;
     // Rooms[r] is the block of room r + 1. Written are the blocks of rooms 1
     // to NumRooms (room 4 only for exactly 4); a record read back holds all
-    // four, those beyond NumRooms as last stored (0 when never).
+    // four, those beyond NumRooms as last stored (no value when never; 0 in a
+    // database file made before fields could hold no value).
     std::array<HouseRoom, RoomSlots> Rooms{};
     double MTC_Air = 0;       // mass transfer coefficients, m/h
     double MTC_SS = 0;
@@ -87,7 +89,8 @@ inline constexpr char HouseTableName[] = "House Properties";
 // - read(row): the stored record, all four room blocks included;
 // - add(record), addUnderNewName(record, name): a new record holding the
 //   name, NumRooms, Bathroom (when set), the room blocks in use and the ten
-//   shared fields; the other blocks keep the table's default 0;
+//   shared fields; the other blocks hold no value (the table's default 0
+//   in a database file made before fields could hold no value);
 // - change(row, record): the same fields written over the record `row`, the
 //   name's letter case included; the room blocks beyond NumRooms, and
 //   Bathroom when unset, keep what they held.

@@ -17,7 +17,7 @@ constexpr std::array<const char*, SharedField::Count> kSharedNames{
     "MTC_Air", "MTC_SS", "MTC_HS", "MTC_WB", "Dens_Aero",
     "Dens_SS", "Dens_HS", "Dens_WB", "TempRoom", "VolFractDust"};
 
-constexpr std::array<double HouseRoom::*, RoomField::Count> kRoomMembers{
+constexpr std::array<StoredNumber HouseRoom::*, RoomField::Count> kRoomMembers{
     &HouseRoom::Area, &HouseRoom::Height, &HouseRoom::SS_QLL_Area, &HouseRoom::HS_QLL_Area,
     &HouseRoom::WB_QLL_Area, &HouseRoom::SS_QLL_Thick, &HouseRoom::HS_QLL_Thick,
     &HouseRoom::WB_QLL_Thick, &HouseRoom::SS_Dust_Area, &HouseRoom::HS_Dust_Area,
@@ -53,7 +53,7 @@ const char* SharedFieldName(int field)
     return kSharedNames.at(static_cast<std::size_t>(field));
 }
 
-double& RoomValue(HouseRoom& room, int field)
+StoredNumber& RoomValue(HouseRoom& room, int field)
 {
     return room.*kRoomMembers.at(static_cast<std::size_t>(field));
 }
@@ -61,13 +61,6 @@ double& RoomValue(HouseRoom& room, int field)
 double& SharedValue(HouseRecord& record, int field)
 {
     return record.*kSharedMembers.at(static_cast<std::size_t>(field));
-}
-
-QString StoredText(const StoredValue& value)
-{
-    if (!value)
-        return QString();
-    return NumberText(*value);
 }
 
 bool IsProtectedHouseName(const QString& name)

@@ -104,12 +104,8 @@ struct StoredHouse {
 };
 
 // The member of a HouseRoom or HouseRecord that holds a room or shared field.
-double& RoomValue(HouseRoom& room, int field);
+StoredNumber& RoomValue(HouseRoom& room, int field);
 double& SharedValue(HouseRecord& record, int field);
-
-// The text in which the dialogs show a stored number (NumberText); a field
-// without a value gives the empty text.
-QString StoredText(const StoredValue& value);
 
 // The one protected-name rule: the houses shipped with the program, compared
 // exactly (letter case and blanks count).

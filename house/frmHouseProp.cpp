@@ -552,15 +552,20 @@ void frmHouseProp::SyncNegligibleEnabled()
         kept->fill(QString());
     for (auto* kept : {&PrevDustArea, &PrevDustLoad})
         kept->fill(QString());
+    // Only a click that ticks a box disables its text boxes: a load that
+    // ticks one (a negligible value, or a field without a value) leaves
+    // them as they were, and one that unticks it frees them.
     for (int i = 0; i < 3 * RoomSlots; ++i) {
-        const bool enabled = chkSurface[i]->Value() != 1;
-        txtQLLArea[i]->setEnabled(enabled);
-        txtTheta[i]->setEnabled(enabled);
+        if (chkSurface[i]->Value() != 1) {
+            txtQLLArea[i]->setEnabled(true);
+            txtTheta[i]->setEnabled(true);
+        }
     }
     for (int j = 0; j < 2 * RoomSlots; ++j) {
-        const bool enabled = chkDust[j]->Value() != 1;
-        txtDustArea[j]->setEnabled(enabled);
-        txtDustLoad[j]->setEnabled(enabled);
+        if (chkDust[j]->Value() != 1) {
+            txtDustArea[j]->setEnabled(true);
+            txtDustLoad[j]->setEnabled(true);
+        }
     }
 }
 

@@ -106,8 +106,8 @@ public:
     // empty).
     bool FillNameList();
     // Brackets code that writes a whole house into the boxes: afterwards the
-    // texts kept by "Negligible" clicks are forgotten and every box's text
-    // boxes are enabled exactly while it is unticked.
+    // texts kept by "Negligible" clicks are forgotten and the text boxes of
+    // every unticked box are enabled (those of a ticked one stay as they were).
     class BoxLoad {
     public:
         explicit BoxLoad(frmHouseProp& form);

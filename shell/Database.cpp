@@ -55,11 +55,47 @@ DbStatus runPrepared(QSqlQuery& query, const QString& sql, const QVariantList& v
     return {};
 }
 
+// A write of a number that is not finite is refused before it reaches the
+// table: SQLite would store NaN as no value, and neither reads back as the
+// number written.
+DbStatus refuseNonFinite(const QList<FieldValue>& fields, const QString& table)
+{
+    for (const FieldValue& field : fields) {
+        if (field.value.typeId() == QMetaType::Double && !std::isfinite(field.value.toDouble())) {
+            return DbStatus::failure(
+                DbFault::Failed,
+                QStringLiteral("The value of the field \"%1\" is not a number; nothing was stored in the table \"%2\".")
+                    .arg(field.field, table));
+        }
+    }
+    return {};
+}
+
 DbStatus recordGone(const QString& table)
 {
     return DbStatus::failure(
         DbFault::RecordGone,
         QStringLiteral("The record is no longer stored in the table \"%1\".").arg(table));
+}
+
+// What keeps `file` from being opened as a database file: it is missing, or
+// something other than a file stands in its place.
+DbStatus fileFault(const QFileInfo& file)
+{
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (file.isDir()) {
+        return DbStatus::failure(
+            DbFault::Failed, QStringLiteral("The database file \"%1\" is a folder, not a file.").arg(shown));
+    }
+    if (!file.exists()) {
+        return DbStatus::failure(DbFault::MissingFile,
+                                 QStringLiteral("The database file \"%1\" was not found.").arg(shown));
+    }
+    if (!file.isFile()) {
+        return DbStatus::failure(DbFault::Failed,
+                                 QStringLiteral("The database file \"%1\" is not a file.").arg(shown));
+    }
+    return {};
 }
 
 }  // namespace
@@ -70,13 +106,9 @@ Connection::Connection(const QString& path)
     connectionName_ = QStringLiteral("dwello-database-%1").arg(++serial);
 
     const QFileInfo file(path);
-    if (!file.isFile()) {
-        status_ = DbStatus::failure(
-            DbFault::MissingFile,
-            QStringLiteral("The database file \"%1\" was not found.")
-                .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
+    status_ = fileFault(file);
+    if (!status_.ok())
         return;
-    }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     if (!db_.isValid()) {
         status_ = failed(QStringLiteral("The SQLite database driver is not available"),
@@ -205,6 +237,9 @@ DbResult<RowId> insertRow(const QString& path, const QString& table,
                           const QList<FieldValue>& fields)
 {
     DbResult<RowId> result;
+    result.status = refuseNonFinite(fields, table);
+    if (!result.ok())
+        return result;
     Connection connection(path);
     result.status = connection.inTransaction([&]() -> DbStatus {
         QStringList names;
@@ -233,6 +268,8 @@ DbResult<RowId> insertRow(const QString& path, const QString& table,
 DbStatus updateRow(const QString& path, const QString& table, RowId row,
                    const QList<FieldValue>& fields)
 {
+    if (const DbStatus refused = refuseNonFinite(fields, table); !refused.ok())
+        return refused;
     Connection connection(path);
     return connection.inTransaction([&]() -> DbStatus {
         QStringList assignments;
@@ -270,7 +307,8 @@ DbStatus deleteRow(const QString& path, const QString& table, RowId row)
 
 namespace {
 
-// The stored value of `field`, or the failure that names what is wrong with it.
+// The stored value of `field` (null when it holds no value), or the failure
+// that names a field the record lacks.
 DbStatus storedValue(const QSqlRecord& record, const QString& field, QVariant& out)
 {
     const int index = record.indexOf(field);
@@ -279,11 +317,13 @@ DbStatus storedValue(const QSqlRecord& record, const QString& field, QVariant& o
                                  QStringLiteral("The stored record has no field \"%1\".").arg(field));
     }
     out = record.value(index);
-    if (out.isNull()) {
-        return DbStatus::failure(
-            DbFault::Failed, QStringLiteral("The field \"%1\" of the stored record holds no value.").arg(field));
-    }
     return {};
+}
+
+DbStatus noValue(const QString& field)
+{
+    return DbStatus::failure(
+        DbFault::Failed, QStringLiteral("The field \"%1\" of the stored record holds no value.").arg(field));
 }
 
 DbStatus wrongKind(const QString& field, const char* kind)
@@ -293,19 +333,61 @@ DbStatus wrongKind(const QString& field, const char* kind)
                                  .arg(field, QLatin1String(kind)));
 }
 
-bool isNumber(const QVariant& value)
+// The value as the message shows it: a text in quotes, shortened when long.
+QString shownValue(const QVariant& value)
 {
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("binary data");
+    QString text = value.toString();
+    constexpr int kLongest = 40;
+    if (text.size() > kLongest)
+        text = text.left(kLongest) + QStringLiteral("...");
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+}  // namespace
+
+DbStatus storedNumber(const QSqlRecord& record, const QString& field, StoredNumber& out)
+{
+    out.reset();
+    QVariant value;
+    DbStatus status = storedValue(record, field, value);
+    if (!status.ok() || value.isNull())
+        return status;
+    bool ok = false;
+    double number = 0;
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::LongLong:
     case QMetaType::Int:
-        return true;
+    case QMetaType::QString:
+        number = value.toDouble(&ok);
+        break;
     default:
-        return false;
+        break;
     }
+    if (!ok || !std::isfinite(number)) {
+        return DbStatus::failure(DbFault::Failed,
+                                 QStringLiteral("The field \"%1\" holds %2, which is not a number.")
+                                     .arg(field, shownValue(value)));
+    }
+    out = number;
+    return {};
 }
 
-}  // namespace
+DbStatus storedInteger(const QSqlRecord& record, const QString& field, std::optional<int>& out)
+{
+    out.reset();
+    StoredNumber number;
+    DbStatus status = storedNumber(record, field, number);
+    if (!status.ok() || !number)
+        return status;
+    if (*number != std::trunc(*number) || *number < std::numeric_limits<int>::min()
+        || *number > std::numeric_limits<int>::max())
+        return wrongKind(field, "whole number");
+    out = static_cast<int>(*number);
+    return {};
+}
 
 DbStatus textField(const QSqlRecord& record, const QString& field, QString& out)
 {
@@ -313,35 +395,39 @@ DbStatus textField(const QSqlRecord& record, const QString& field, QString& out)
     DbStatus status = storedValue(record, field, value);
     if (!status.ok())
         return status;
+    if (value.isNull())
+        return noValue(field);
     if (value.typeId() != QMetaType::QString)
         return wrongKind(field, "text");
     out = value.toString();
     return {};
 }
 
+namespace {
+
+// A field that must hold a value, read by `reader` into `out`.
+template <typename T, typename Reader>
+DbStatus requiredField(const QSqlRecord& record, const QString& field, T& out, Reader reader)
+{
+    std::optional<T> value;
+    DbStatus status = reader(record, field, value);
+    if (status.ok() && !value)
+        status = noValue(field);
+    if (status.ok())
+        out = *value;
+    return status;
+}
+
+}  // namespace
+
 DbStatus numberField(const QSqlRecord& record, const QString& field, double& out)
 {
-    QVariant value;
-    DbStatus status = storedValue(record, field, value);
-    if (!status.ok())
-        return status;
-    if (!isNumber(value))
-        return wrongKind(field, "number");
-    out = value.toDouble();
-    return {};
+    return requiredField(record, field, out, storedNumber);
 }
 
 DbStatus integerField(const QSqlRecord& record, const QString& field, int& out)
 {
-    double number = 0;
-    DbStatus status = numberField(record, field, number);
-    if (!status.ok())
-        return status;
-    if (number != std::trunc(number) || number < std::numeric_limits<int>::min()
-        || number > std::numeric_limits<int>::max())
-        return wrongKind(field, "whole number");
-    out = static_cast<int>(number);
-    return {};
+    return requiredField(record, field, out, storedInteger);
 }
 
 NamedTable::NamedTable(QString databasePath, QString table, QString nameField)
@@ -384,6 +470,7 @@ DbResult<QSqlRecord> NamedTable::readRow(RowId row) const
 {
     return db::readRow(path_, table_, row);
 }
+
 
 DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields) const
 {

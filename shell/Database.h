@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -59,8 +60,13 @@ struct TableEntry {
     QString name;
 };
 
-// A field and the value to store in it; `value` must be a double, an int or
-// a QString.
+// A stored number that may be absent: a field that a write left out holds no
+// value (the fields of a chemical's options not chosen, the room blocks
+// beyond a house's room count), and a reader gets it as empty.
+using StoredNumber = std::optional<double>;
+
+// A field and the value to store in it; `value` must be a double, an int, a
+// QString, or a null QVariant for no value.
 struct FieldValue {
     QString field;
     QVariant value;
@@ -122,6 +128,12 @@ DbStatus deleteRow(const QString& path, const QString& table, RowId row);
 DbStatus textField(const QSqlRecord& record, const QString& field, QString& out);
 DbStatus numberField(const QSqlRecord& record, const QString& field, double& out);
 DbStatus integerField(const QSqlRecord& record, const QString& field, int& out);
+
+// The same for a field that may hold no value: that gives an empty `out`.
+// A field holding anything but a finite number (a text that spells one out
+// counts as that number) is a failure that names the field and the value.
+DbStatus storedNumber(const QSqlRecord& record, const QString& field, StoredNumber& out);
+DbStatus storedInteger(const QSqlRecord& record, const QString& field, std::optional<int>& out);
 
 // The operations of a table whose records are chosen by a name field: the
 // name list, the searches and the deletion, which need nothing of the

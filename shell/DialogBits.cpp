@@ -24,6 +24,11 @@ QString NumberText(double value)
     return QString::number(value, 'G', 15);
 }
 
+QString StoredText(const std::optional<double>& value)
+{
+    return value ? NumberText(*value) : QString();
+}
+
 NameFault JudgeName(const QString& name)
 {
     if (name.isEmpty())

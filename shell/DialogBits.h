@@ -24,6 +24,9 @@ namespace dwello {
 // grouping, scientific ("1.5E-05") when the exponent is below -4 or reaches
 // 15; reads back by Val as the same double for every value the dialogs store.
 QString NumberText(double value);
+// The same for a stored number that may hold no value: that gives the empty
+// text, so that its box shows empty.
+QString StoredText(const std::optional<double>& value);
 
 // ---- Names ----
 // The rules a record's name obeys (the name box of the chemical and house

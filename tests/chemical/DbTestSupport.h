@@ -6,7 +6,9 @@
 #include "shell/Database.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,14 +42,31 @@ inline QString RunSqlite(const QString& file, const QString& sql)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// The tables as database files made before a field could hold no value
+// have them: every number field NOT NULL with the default 0, so that a field
+// a write leaves out holds 0.
+inline QString SchemaWithoutEmptyFields()
+{
+    QFile file(QStringLiteral(DWELLO_DATABASE_SCHEMA));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString sql = QString::fromUtf8(file.readAll());
+    sql.replace(QRegularExpression(QStringLiteral("\\b(REAL|INTEGER)\\b")),
+                QStringLiteral("\\1 NOT NULL DEFAULT 0"));
+    return sql;
+}
+
 // A database file in a folder of its own that disappears with the object.
 class TempDatabase {
 public:
+    enum class Schema { Current, WithoutEmptyFields };
+
     // withRecords: the shipped records as well as the schema.
-    explicit TempDatabase(bool withRecords = false)
+    explicit TempDatabase(bool withRecords = false, Schema schema = Schema::Current)
     {
         EnsureCoreApplication();
-        QString sql = QStringLiteral(".read '%1'\n").arg(QStringLiteral(DWELLO_DATABASE_SCHEMA));
+        QString sql = schema == Schema::Current
+            ? QStringLiteral(".read '%1'\n").arg(QStringLiteral(DWELLO_DATABASE_SCHEMA))
+            : SchemaWithoutEmptyFields() + QLatin1Char('\n');
         if (withRecords)
             sql += QStringLiteral(".read '%1'\n").arg(QStringLiteral(DWELLO_DATABASE_RECORDS));
         RunSqlite(path(), sql);

@@ -75,7 +75,7 @@ TEST_F(ChemDbTest, SaveOfANewNameAddsThroughTheConfirmationDialog)
     EXPECT_EQ(stored.MolarMass, 202.25);
     EXPECT_EQ(stored.PartitionFlag, 1);
     EXPECT_EQ(stored.KawFlag, 2);
-    EXPECT_EQ(stored.Kaw, 0);  // not written
+    EXPECT_EQ(stored.Kaw, std::nullopt);  // not written: no value
     EXPECT_EQ(ListNames(), (QStringList{"anthracene", "Benzene", "Naphthalene", "Pyrene"}));
     EXPECT_EQ(dlg->cboChemName->currentText(), "Pyrene");
     EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);

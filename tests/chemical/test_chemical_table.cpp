@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -117,7 +118,7 @@ TEST_F(ChemicalTableTest, SearchOfAnEmptyTableFindsNothing)
 }
 
 // Add stores only the flag and fields of each chosen option; the fields of
-// the other options keep the table's default.
+// the other options hold no value and read back empty.
 TEST_F(ChemicalTableTest, AddWritesOnlyTheChosenOptions)
 {
     const char* optionFields[] = {"LogKoa", "LogKow", "Kaw", "Henry", "WatSol", "VapPress", "MeltPt"};
@@ -138,20 +139,23 @@ TEST_F(ChemicalTableTest, AddWritesOnlyTheChosenOptions)
         const ChemicalRecord chemical = FullChemical("Test", c.partition, c.kaw);
         const RowId row = Add(chemical);
         const ChemicalRecord back = Read(row);
-        EXPECT_EQ(back.PartitionFlag, c.partition.value_or(0));
-        EXPECT_EQ(back.KawFlag, c.kaw.value_or(0));
-        EXPECT_EQ(Stored(db, row, "PartitionFlag"), QString::number(c.partition.value_or(0)));
+        EXPECT_EQ(back.PartitionFlag, c.partition);
+        EXPECT_EQ(back.KawFlag, c.kaw);
+        EXPECT_EQ(Stored(db, row, "typeof(PartitionFlag)"), c.partition ? "integer" : "null");
         const QStringList stored =
-            Stored(db, row, "LogKoa, LogKow, Kaw, Henry, WatSol, VapPress, MeltPt").split('|');
+            Stored(db, row,
+                   "typeof(LogKoa), typeof(LogKow), typeof(Kaw), typeof(Henry), typeof(WatSol), "
+                   "typeof(VapPress), typeof(MeltPt)")
+                .split('|');
+        const std::array<StoredNumber, 7> read{back.LogKoa, back.LogKow, back.Kaw, back.Henry,
+                                               back.WatSol, back.VapPress, back.MeltPt};
         ASSERT_EQ(stored.size(), 7);
         for (int i = 0; i < 7; ++i) {
             const char* field = optionFields[i];
             const bool written = c.written.count(field) > 0;
-            if (written)
-                EXPECT_NE(stored[i], "0.0") << field;
-            else
-                EXPECT_EQ(stored[i], "0.0") << field << " written for options "
-                                         << c.partition.value_or(-1) << "/" << c.kaw.value_or(-1);
+            EXPECT_EQ(stored[i], written ? "real" : "null")
+                << field << " for options " << c.partition.value_or(-1) << "/" << c.kaw.value_or(-1);
+            EXPECT_EQ(read[i].has_value(), written) << field;
         }
         EXPECT_EQ(back.HLSoft_h, chemical.HLSoft_h);
         EXPECT_EQ(back.ChemName, "Test");
@@ -184,11 +188,11 @@ TEST_F(ChemicalTableTest, ChangeRewritesTheFoundRecordAndKeepsOtherOptionsFields
     EXPECT_EQ(back.WatSol, original.WatSol);
     EXPECT_EQ(back.VapPress, original.VapPress);
     EXPECT_EQ(back.MeltPt, original.MeltPt);
-    EXPECT_EQ(back.Henry, 0.0);  // never written
+    EXPECT_EQ(back.Henry, std::nullopt);  // never written: no value
 
     // The second record, differing only in case, is untouched.
     EXPECT_EQ(Read(second).ChemName, "NAPHTHALENE");
-    EXPECT_EQ(Read(second).MolarMass, original.MolarMass + 100);
+    EXPECT_EQ(Read(second).MolarMass, *original.MolarMass + 100);
     EXPECT_EQ(table.loadNames().value, (QStringList{"NaPhThAlEnE", "NAPHTHALENE"}));
 }
 
@@ -243,8 +247,8 @@ TEST_F(ChemicalTableTest, ValuesAndNamesRoundTripExactly)
             c.MeltPt = value;
             const ChemicalRecord back = Read(Add(c));
             EXPECT_EQ(back.ChemName, QString::fromUtf8(name));
-            for (double stored : {back.MolarVol, back.HLAero_h, back.LogKow, back.MeltPt})
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(value))
+            for (const StoredNumber& stored : {back.MolarVol, back.HLAero_h, back.LogKow, back.MeltPt})
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(stored.value()), std::bit_cast<std::uint64_t>(value))
                     << name << " " << value;
         }
         const auto found = table.search(QString::fromUtf8(name).toLower());
@@ -357,9 +361,9 @@ TEST(ShippedChemicals, CoverEveryOptionCombination)
         combinations.insert({*c.PartitionFlag, *c.KawFlag});
         EXPECT_GT(c.MolarMass, 0) << entry.name.toStdString();
         EXPECT_GT(c.MolarVol, 0);
-        for (double halfLife : {c.HLAir_h, c.HLAero_h, c.HLSoft_h, c.HLHard_h, c.HLWall_h})
+        for (const StoredNumber& halfLife : {c.HLAir_h, c.HLAero_h, c.HLSoft_h, c.HLHard_h, c.HLWall_h})
             EXPECT_GT(halfLife, 0);
-        const double kawData[] = {c.Kaw, c.Henry, std::min(c.WatSol, c.VapPress)};
+        const StoredNumber kawData[] = {c.Kaw, c.Henry, std::min(c.WatSol, c.VapPress)};
         EXPECT_GT(kawData[*c.KawFlag], 0) << entry.name.toStdString();
     }
     EXPECT_EQ(combinations.size(), 6u);

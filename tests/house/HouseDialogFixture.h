@@ -54,21 +54,27 @@ inline HouseRecord DistinctHouse(const QString& name, int rooms, double shift = 
     return h;
 }
 
+// A fresh simulation state and message table over the database file `path`.
+inline void PrepareDialogState(const QString& path)
+{
+    State() = SimState{};
+    SimState& s = State();
+    s.DatabasePath = path.toStdString();
+    s.ChemDataTemp_K = 298.15;
+    s.TakeOriginals = false;
+    s.DbOperation = DatabaseOperation::NoOperation;
+    s.SuperscriptTwo = "\u00B2";
+    s.SuperscriptThree = "\u00B3";
+    s.DegreeSign = "\u00B0";
+    Shell() = ShellState{};
+    InitErrMsgs();
+}
+
 class HouseDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        State() = SimState{};
-        SimState& s = State();
-        s.DatabasePath = db_.path().toStdString();
-        s.ChemDataTemp_K = 298.15;
-        s.TakeOriginals = false;
-        s.DbOperation = DatabaseOperation::NoOperation;
-        s.SuperscriptTwo = "\u00B2";
-        s.SuperscriptThree = "\u00B3";
-        s.DegreeSign = "\u00B0";
-        Shell() = ShellState{};
-        InitErrMsgs();
+        PrepareDialogState(db_.path());
         SetModalRunner([this](QDialog* dialog) {
             if (steps_.empty()) {
                 ADD_FAILURE() << "an unexpected dialog was shown";

@@ -362,7 +362,7 @@ TEST_F(HouseDialogTest, DeleteOfAStoredHouseShowsTheStoredValuesAndRemovesIt)
         EXPECT_EQ(c.lblArea[0]->text(), QStringLiteral("101"));
         EXPECT_EQ(c.lblOptBath->text(), QStringLiteral("Yes"));
         EXPECT_EQ(c.lblNumRooms->text(), QStringLiteral("1"));
-        EXPECT_EQ(c.lblArea[3]->text(), QStringLiteral("0"));  // all four blocks
+        EXPECT_EQ(c.lblArea[3]->text(), QString());  // all four blocks; never written
     });
     form->cmdDBDel->click();
 

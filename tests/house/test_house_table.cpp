@@ -204,9 +204,9 @@ TEST_F(HouseTableTest, BathroomIsStoredOnlyForTheCaptionsNoAndYes)
     ASSERT_TRUE(table.change(row, house));
     EXPECT_EQ(Read(row).Bathroom, BathroomNo);
 
-    // A new record without a caption gets the table's default, no bathroom.
+    // A new record without a caption holds no bathroom value.
     house.Bathroom.reset();
-    EXPECT_EQ(Read(Add(house)).Bathroom, BathroomNo);
+    EXPECT_EQ(Read(Add(house)).Bathroom, std::nullopt);
 }
 
 TEST_F(HouseTableTest, NegligibleValuesAndNamesRoundTripExactly)
@@ -220,9 +220,9 @@ TEST_F(HouseTableTest, NegligibleValuesAndNamesRoundTripExactly)
     const HouseRecord back = Read(row);
     EXPECT_EQ(back.HouseName, house.HouseName);
     for (auto [stored, expected] :
-         {std::pair{back.Rooms[1].HS_QLL_Thick, NegligibleValue},
-          std::pair{back.Rooms[1].SS_Dust_Load, NegligibleValue},
-          std::pair{back.Rooms[0].WB_QLL_Area, NegligibleHalfLife},
+         {std::pair{back.Rooms[1].HS_QLL_Thick.value(), NegligibleValue},
+          std::pair{back.Rooms[1].SS_Dust_Load.value(), NegligibleValue},
+          std::pair{back.Rooms[0].WB_QLL_Area.value(), NegligibleHalfLife},
           std::pair{back.VolFractDust, 1.0 / 3}})
         EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(expected));
     EXPECT_EQ(table.search(QString::fromUtf8("ANNE'S FLAT, 3RD FLOOR – 100% GRÖẞE")).value, row);

@@ -16,19 +16,19 @@ using namespace Compartment;
 void PlaceChemical(const ChemicalRecord& c, SimState& s)
 {
     s.SimChemName = c.ChemName.toStdString();
-    s.ChemMolarMass = c.MolarMass;
-    s.ChemMolarVol = c.MolarVol * 1e-6;  // cm3/mol to m3/mol
-    s.ChemDataTemp = c.DataTemp;
+    s.ChemMolarMass = c.MolarMass.value();
+    s.ChemMolarVol = c.MolarVol.value() * 1e-6;  // cm3/mol to m3/mol
+    s.ChemDataTemp = c.DataTemp.value();
     s.ChemPartitionOpt = static_cast<std::uint8_t>(*c.PartitionFlag + 1);
     s.ChemKawOpt = static_cast<std::uint8_t>(*c.KawFlag + 1);
-    s.ChemLogKoa = c.LogKoa;
-    s.ChemLogKow = c.LogKow;
-    s.ChemKaw = c.Kaw;
-    s.ChemHenry = c.Henry;
-    s.ChemWatSol = c.WatSol;
-    s.ChemVapPress = c.VapPress;
-    s.ChemMeltPt = c.MeltPt;
-    s.ChemHL_h = {c.HLAero_h, c.HLAir_h, c.HLSoft_h, c.HLHard_h, c.HLWall_h};
+    s.ChemLogKoa = c.LogKoa.value_or(0);
+    s.ChemLogKow = c.LogKow.value_or(0);
+    s.ChemKaw = c.Kaw.value_or(0);
+    s.ChemHenry = c.Henry.value_or(0);
+    s.ChemWatSol = c.WatSol.value_or(0);
+    s.ChemVapPress = c.VapPress.value_or(0);
+    s.ChemMeltPt = c.MeltPt.value_or(0);
+    s.ChemHL_h = {c.HLAero_h.value(), c.HLAir_h.value(), c.HLSoft_h.value(), c.HLHard_h.value(), c.HLWall_h.value()};
 }
 
 // The stored house as the house dialog's OK would place it.
@@ -39,18 +39,18 @@ void PlaceHouse(const HouseRecord& h, SimState& s)
     s.HasBathroom = h.Bathroom == BathroomYes;
     for (int r = 0; r < h.NumRooms; ++r) {
         const HouseRoom& room = h.Rooms[r];
-        s.CompArea[Air][r] = room.Area;
-        s.RoomHeight[r] = room.Height;
-        s.CompArea[SoftSurfaces][r] = room.SS_QLL_Area;
-        s.CompArea[HardSurfaces][r] = room.HS_QLL_Area;
-        s.CompArea[Wallboard][r] = room.WB_QLL_Area;
-        s.QLLThick[SoftSurfaces][r] = room.SS_QLL_Thick;
-        s.QLLThick[HardSurfaces][r] = room.HS_QLL_Thick;
-        s.QLLThick[Wallboard][r] = room.WB_QLL_Thick;
-        s.DustLoad[SoftSurfaces][r] = room.SS_Dust_Load;
-        s.DustLoad[HardSurfaces][r] = room.HS_Dust_Load;
-        s.AirExchRate[Air][AirCirculator][r] = s.AirExchRate[AirCirculator][Air][r] = room.Ex_AirToAC;
-        s.AirExchRate[Air][Outdoor][r] = s.AirExchRate[Outdoor][Air][r] = room.Ex_OutToAir;
+        s.CompArea[Air][r] = room.Area.value();
+        s.RoomHeight[r] = room.Height.value();
+        s.CompArea[SoftSurfaces][r] = room.SS_QLL_Area.value();
+        s.CompArea[HardSurfaces][r] = room.HS_QLL_Area.value();
+        s.CompArea[Wallboard][r] = room.WB_QLL_Area.value();
+        s.QLLThick[SoftSurfaces][r] = room.SS_QLL_Thick.value();
+        s.QLLThick[HardSurfaces][r] = room.HS_QLL_Thick.value();
+        s.QLLThick[Wallboard][r] = room.WB_QLL_Thick.value();
+        s.DustLoad[SoftSurfaces][r] = room.SS_Dust_Load.value();
+        s.DustLoad[HardSurfaces][r] = room.HS_Dust_Load.value();
+        s.AirExchRate[Air][AirCirculator][r] = s.AirExchRate[AirCirculator][Air][r] = room.Ex_AirToAC.value();
+        s.AirExchRate[Air][Outdoor][r] = s.AirExchRate[Outdoor][Air][r] = room.Ex_OutToAir.value();
         s.BulkDensity[Wallboard][r] = h.Dens_WB;
         s.PhaseVolFract[Air][Phase::Particulate][r] = h.VolFractDust;
     }
