@@ -31,13 +31,16 @@ ChemicalTable ChemDataControl::Table() const
     return ChemicalTable(QString::fromStdString(State().DatabasePath));
 }
 
-std::optional<ChemicalRecord> ChemDataControl::Current() const
+std::optional<ChemicalRecord> ChemDataControl::Current(DbStatus* fault) const
 {
     if (!CurrentRow)
         return std::nullopt;
     const DbResult<ChemicalRecord> record = Table().read(*CurrentRow);
-    if (!record.ok())
+    if (!record.ok()) {
+        if (fault && record.status.fault != DbFault::RecordGone)
+            *fault = record.status;
         return std::nullopt;
+    }
     return record.value;
 }
 
@@ -341,9 +344,19 @@ void frmChemProp::cboChemName_Change()
 
 void frmChemProp::SetFormValues()
 {
-    const std::optional<ChemicalRecord> record = dBChemData.Current();
-    if (!record)
-        return;  // the controls keep what they showed
+    DbStatus fault;
+    const std::optional<ChemicalRecord> record = dBChemData.Current(&fault);
+    if (!record) {
+        // The controls keep what they showed. A record that cannot be read
+        // is reported and none of it stays: not even the name, which would
+        // otherwise go to the simulation with the values shown before.
+        if (!fault.ok()) {
+            dBChemData.CurrentRow.reset();
+            cboChemName->setEditText(QString());
+            ReportDatabaseFault(fault.message, this);
+        }
+        return;
+    }
     const ChemicalRecord& r = *record;
     txtMolMass->setText(StoredText(r.MolarMass));
     txtMolVol->setText(StoredText(r.MolarVol));

@@ -43,8 +43,10 @@ struct ChemDataControl {
     std::optional<RowId> CurrentRow;
     ChemicalTable Table() const;
     // The current record, read from the table; empty when there is none or
-    // it cannot be read.
-    std::optional<ChemicalRecord> Current() const;
+    // it cannot be read. `fault`, when given, receives why a current record
+    // could not be read (left as success when there is none, or it has gone
+    // from the table meanwhile).
+    std::optional<ChemicalRecord> Current(DbStatus* fault = nullptr) const;
 };
 
 // A record's five half-lives in the order of the half-life boxes (air,

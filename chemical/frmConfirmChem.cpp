@@ -402,7 +402,12 @@ void frmConfirmChem::UpdateChemProp()
             row = entries.value.first().row;
     }
     c.dBChemData.CurrentRow = row;
-    const std::optional<ChemicalRecord> record = c.dBChemData.Current();
+    DbStatus fault;
+    const std::optional<ChemicalRecord> record = c.dBChemData.Current(&fault);
+    if (!fault.ok()) {
+        c.dBChemData.CurrentRow.reset();
+        ReportDatabaseFault(fault.message, this);
+    }
 
     if (record) {
         const ChemicalRecord& r = *record;

@@ -29,18 +29,6 @@ constexpr std::array<double HouseRecord::*, SharedField::Count> kSharedMembers{
     &HouseRecord::Dens_Aero, &HouseRecord::Dens_SS, &HouseRecord::Dens_HS, &HouseRecord::Dens_WB,
     &HouseRecord::TempRoom, &HouseRecord::VolFractDust};
 
-StoredValue NumberOf(const QSqlRecord& record, const QString& field)
-{
-    const QVariant value = record.value(field);
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return number;
-}
-
 }  // namespace
 
 const char* RoomFieldSuffix(int field)
@@ -77,17 +65,27 @@ DbResult<StoredHouse> StoredHouseTable::readStored(RowId row) const
     if (!stored.ok())
         return result;
     const QSqlRecord& record = stored.value;
-    StoredHouse& house = result.value;
-    const QVariant name = record.value(QStringLiteral("HouseName"));
-    if (name.isValid() && !name.isNull())
-        house.HouseName = name.toString();
-    house.NumRooms = NumberOf(record, QStringLiteral("NumRooms"));
-    house.Bathroom = NumberOf(record, QStringLiteral("Bathroom"));
-    for (int r = 0; r < RoomSlots; ++r)
-        for (int f = 0; f < RoomField::Count; ++f)
-            house.Rooms[r][f] = NumberOf(record, roomFieldName(r, RoomFieldSuffix(f)));
-    for (int f = 0; f < SharedField::Count; ++f)
-        house.Shared[f] = NumberOf(record, QString::fromLatin1(SharedFieldName(f)));
+    StoredHouse house;
+    QString name;
+    std::optional<int> bathroom;
+    DbStatus status = db::textField(record, QStringLiteral("HouseName"), name);
+    if (status.ok())
+        house.HouseName = name;
+    else if (record.contains(QStringLiteral("HouseName")) && record.isNull(QStringLiteral("HouseName")))
+        status = {};  // a record without a name is shown without one
+    if (status.ok())
+        status = db::storedNumber(record, QStringLiteral("NumRooms"), house.NumRooms);
+    if (status.ok())
+        status = db::storedNumber(record, QStringLiteral("Bathroom"), house.Bathroom);
+    for (int r = 0; r < RoomSlots && status.ok(); ++r)
+        for (int f = 0; f < RoomField::Count && status.ok(); ++f)
+            status = db::storedNumber(record, roomFieldName(r, RoomFieldSuffix(f)), house.Rooms[r][f]);
+    for (int f = 0; f < SharedField::Count && status.ok(); ++f)
+        status = db::storedNumber(record, QString::fromLatin1(SharedFieldName(f)), house.Shared[f]);
+    if (status.ok())
+        result.value = house;
+    else
+        result.status = recordFault(record, row, status);
     return result;
 }
 

@@ -1,7 +1,7 @@
 // A stored house as the house dialogs show it: every field of one record of
-// the house table, each either a value or nothing (a field without a value,
-// or one that does not read as a number). The dialogs load a field without a
-// value as an empty box and never count it as a difference.
+// the house table, each either a value or nothing (a field without a value).
+// The dialogs load a field without a value as an empty box and never count it
+// as a difference.
 #pragma once
 
 #include "house/HouseTable.h"
@@ -117,8 +117,8 @@ class StoredHouseTable : public HouseTable {
 public:
     using HouseTable::HouseTable;
 
-    // Every field of the record `row`. Fails only when the record itself
-    // cannot be read.
+    // Every field of the record `row`. A field holding something that is not
+    // a number fails the whole record, naming the record and the field.
     DbResult<StoredHouse> readStored(RowId row) const;
 };
 

@@ -349,12 +349,15 @@ DbResult<RowId> frmConfirmHouse::StoredRecordToWrite()
                                   QStringLiteral("The house is no longer in the House Database.")),
                 0};
     // The houses shipped with the program are found through any letter case
-    // of their names, but are never changed or deleted.
-    const auto read = house_.HouseData().readStored(*row);
-    if (!read.ok())
-        return {read.status, 0};
-    if (IsProtectedHouseName(read.value.HouseName.value_or(QString())))
-        return {DbStatus::failure(DbFault::Failed, QString::fromLatin1(kShippedPrompt)), 0};
+    // of their names, but are never changed or deleted. Only the stored name
+    // is read, so that a record whose other fields cannot be read can still
+    // be put right or removed.
+    const auto entries = house_.HouseData().loadEntries();
+    if (!entries.ok())
+        return {entries.status, 0};
+    for (const TableEntry& entry : entries.value)
+        if (entry.row == *row && IsProtectedHouseName(entry.name))
+            return {DbStatus::failure(DbFault::Failed, QString::fromLatin1(kShippedPrompt)), 0};
     return {{}, *row};
 }
 
@@ -394,7 +397,12 @@ void frmConfirmHouse::UpdateHouseProp()
     const auto read = row ? table.readStored(*row) : DbResult<StoredHouse>{DbStatus::failure(DbFault::RecordGone, {}), {}};
     if (!read.ok()) {
         // No house to show: the name stays empty, "No" is chosen and the
-        // other boxes keep their texts.
+        // other boxes keep their texts. A record that cannot be read is
+        // reported.
+        if (row && read.status.fault != DbFault::RecordGone) {
+            house_.SetCurrentRecord(std::nullopt);
+            ReportDatabaseFault(read.status.message, this);
+        }
         house_.optBath[0]->setChecked(true);
         house_.ShowAirDensity();
         return;

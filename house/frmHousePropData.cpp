@@ -225,8 +225,17 @@ void frmHouseProp::SetFormValues()
     if (!currentRecord_)
         return;
     const auto read = HouseData().readStored(*currentRecord_);
-    if (!read.ok())
+    if (!read.ok()) {
+        // The controls keep what they showed. A record that cannot be read
+        // is reported and none of it stays: not even the name, which would
+        // otherwise go to the simulation with the values shown before.
+        if (read.status.fault != DbFault::RecordGone) {
+            currentRecord_.reset();
+            cboHouseName->setEditText(QString());
+            ReportDatabaseFault(read.status.message, this);
+        }
         return;
+    }
     const StoredHouse& house = read.value;
     const BoxLoad load(*this);
 

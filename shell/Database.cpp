@@ -471,6 +471,16 @@ DbResult<QSqlRecord> NamedTable::readRow(RowId row) const
     return db::readRow(path_, table_, row);
 }
 
+DbStatus NamedTable::recordFault(const QSqlRecord& stored, RowId row, const DbStatus& fault) const
+{
+    const QVariant name = stored.value(nameField_);
+    const QString record = name.typeId() == QMetaType::QString && !name.isNull()
+        ? QStringLiteral("The record \"%1\"").arg(name.toString())
+        : QStringLiteral("The record in row %1").arg(row);
+    return DbStatus::failure(fault.fault == DbFault::None ? DbFault::Failed : fault.fault,
+                             QStringLiteral("%1 of the table \"%2\" cannot be read. %3")
+                                 .arg(record, table_, fault.message));
+}
 
 DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields) const
 {

@@ -161,6 +161,9 @@ public:
 
 protected:
     DbResult<QSqlRecord> readRow(RowId row) const;
+    // A field's failure `fault` in the stored record `row`, restated so that
+    // it names the record (by its name, or its row when it has none) first.
+    DbStatus recordFault(const QSqlRecord& stored, RowId row, const DbStatus& fault) const;
     DbResult<RowId> insertRow(const QList<FieldValue>& fields) const;
     DbStatus updateRow(RowId row, const QList<FieldValue>& fields) const;
 
@@ -179,13 +182,18 @@ public:
     using NamedTable::NamedTable;
     virtual ~RecordTable() = default;
 
-    // The stored record `row`.
+    // The stored record `row`. A record with a field that cannot be read is
+    // a failure naming the record and the field, with an empty `value`.
     DbResult<Record> read(RowId row) const
     {
         const auto stored = readRow(row);
         DbResult<Record> result{stored.status, {}};
         if (stored.ok())
             result.status = fromStored(stored.value, result.value);
+        if (stored.ok() && !result.ok()) {
+            result.status = recordFault(stored.value, row, result.status);
+            result.value = {};
+        }
         return result;
     }
 

@@ -1,6 +1,7 @@
 #include "shell/DialogBits.h"
 
 #include "shell/AppState.h"
+#include "shell/MessageBox.h"
 #include "shell/UiHelpers.h"
 
 #include <QDialog>
@@ -55,6 +56,13 @@ std::optional<int> CheckedOption(std::span<QRadioButton* const> group)
 void SetModalRunner(ModalRunner runner)
 {
     Runner() = std::move(runner);
+}
+
+void ReportDatabaseFault(const QString& message, QWidget* parent)
+{
+    SetDefaultPointer();
+    Shell().MsgAnswer = QString::number(
+        ShowMessage(message, MsgStyle::Exclamation, QString::fromLatin1(DatabaseFaultTitle), parent));
 }
 
 int RunModal(QDialog* dialog)

@@ -44,6 +44,12 @@ NameFault JudgeName(const QString& name);
 // none is (what a Cancel must bring back beside the texts).
 std::optional<int> CheckedOption(std::span<QRadioButton* const> group);
 
+// ---- The database ----
+// Tells the user that the database file or one of its records cannot be
+// read; `message` says which file or record and what is wrong.
+inline constexpr char DatabaseFaultTitle[] = "Database Error";
+void ReportDatabaseFault(const QString& message, QWidget* parent);
+
 // ---- Modal dialogs ----
 // Shows `dialog` modally and gives its result code. The dialogs of the
 // chemical and house tables open each other through it, so that a test can

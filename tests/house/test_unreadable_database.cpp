@@ -1,0 +1,105 @@
+// A database file or a record that cannot be read is reported by the
+// chemical and the house dialog alike, saying which file or record and what
+// is wrong, and nothing of what cannot be read reaches the boxes.
+#include "chemical/frmChemProp.h"
+#include "tests/house/HouseDialogFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace dwello::testing {
+namespace {
+
+// The two dialogs, as far as these tests need them.
+struct DialogSide {
+    const char* name;
+    const char* table;
+    const char* nameField;
+    const char* field;         // a number field of the table
+    const char* storedRecord;  // a record the tests break
+    // Opens the dialog; gives its name box and the box of `field`.
+    std::function<std::unique_ptr<QDialog>(QComboBox*&, QLineEdit*&)> open;
+};
+
+const DialogSide kChemical{
+    "chemical", "Chemical Properties", "ChemName", "MolarMass", "Chloroform",
+    [](QComboBox*& nameBox, QLineEdit*& fieldBox) -> std::unique_ptr<QDialog> {
+        auto dialog = std::make_unique<frmChemProp>();
+        nameBox = dialog->cboChemName;
+        fieldBox = dialog->txtMolMass;
+        return dialog;
+    }};
+
+const DialogSide kHouse{
+    "house", "House Properties", "HouseName", "R1_Area", "Halvik Environment",
+    [](QComboBox*& nameBox, QLineEdit*& fieldBox) -> std::unique_ptr<QDialog> {
+        auto dialog = std::make_unique<frmHouseProp>();
+        nameBox = dialog->cboHouseName;
+        fieldBox = dialog->txtArea[0];
+        return dialog;
+    }};
+
+class UnreadableDatabase : public ::testing::TestWithParam<const DialogSide*> {
+protected:
+    void SetUp() override { PrepareDialogState(db.path()); }
+    void TearDown() override { SetModalRunner({}); }
+
+    const DialogSide& side = *GetParam();
+    TempDatabase db{true};
+    ScriptedMessages messages;
+    QComboBox* nameBox = nullptr;
+    QLineEdit* fieldBox = nullptr;
+
+    std::unique_ptr<QDialog> Open()
+    {
+        auto dialog = side.open(nameBox, fieldBox);
+        dialog->show();
+        return dialog;
+    }
+
+    void Pick(const QString& name)
+    {
+        const int index = nameBox->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        nameBox->setCurrentIndex(index);
+        emit nameBox->activated(index);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, UnreadableDatabase, ::testing::Values(&kChemical, &kHouse),
+                         [](const ::testing::TestParamInfo<const DialogSide*>& info) {
+                             return std::string(info.param->name);
+                         });
+
+// A stored value that is no number: picking the record reports the record
+// and the field, and loads nothing of it, not even its name.
+TEST_P(UnreadableDatabase, ARecordWithAValueThatIsNoNumberIsReportedAndNotLoaded)
+{
+    db.Sql(QStringLiteral("UPDATE \"%1\" SET \"%2\" = 'about 120' WHERE \"%3\" = '%4';")
+               .arg(QLatin1String(side.table), QLatin1String(side.field),
+                    QLatin1String(side.nameField), QLatin1String(side.storedRecord)));
+    auto dialog = Open();
+    ASSERT_TRUE(messages.Asked().empty());
+    const QString shownBefore = fieldBox->text();
+    ASSERT_FALSE(shownBefore.isEmpty());
+
+    Pick(QString::fromLatin1(side.storedRecord));
+
+    ASSERT_EQ(messages.Asked().size(), 1u);
+    const AskedMessage& asked = messages.Asked().front();
+    EXPECT_EQ(asked.title, QString::fromLatin1(DatabaseFaultTitle));
+    EXPECT_TRUE(asked.prompt.contains(QString::fromLatin1(side.storedRecord))) << asked.prompt.toStdString();
+    EXPECT_TRUE(asked.prompt.contains(QString::fromLatin1(side.field))) << asked.prompt.toStdString();
+    EXPECT_TRUE(asked.prompt.contains(QStringLiteral("about 120"))) << asked.prompt.toStdString();
+    EXPECT_EQ(fieldBox->text(), shownBefore);
+    EXPECT_TRUE(nameBox->currentText().isEmpty());
+    // The other records still load.
+    Pick(nameBox->itemText(nameBox->findText(QString::fromLatin1(side.storedRecord)) == 0 ? 1 : 0));
+    EXPECT_EQ(messages.Asked().size(), 1u);
+    EXPECT_FALSE(nameBox->currentText().isEmpty());
+}
+
+}  // namespace
+}  // namespace dwello::testing
