@@ -67,6 +67,12 @@ DbStatus readFlag(const QSqlRecord& stored, const char* name, std::optional<int>
     return db::storedInteger(stored, QString::fromLatin1(name), flag);
 }
 
+void appendNames(QStringList& names, const auto& fields)
+{
+    for (const NumberField& field : fields)
+        names.append(QString::fromLatin1(field.name));
+}
+
 }  // namespace
 
 ChemicalTable::ChemicalTable(QString databasePath)
@@ -114,6 +120,17 @@ DbStatus ChemicalTable::fromStored(const QSqlRecord& stored, ChemicalRecord& rec
     if (status.ok())
         status = readNumbers(stored, record, kKawFields);
     return status;
+}
+
+QStringList ChemicalTable::storedFields() const
+{
+    QStringList names{QStringLiteral("ChemName")};
+    appendNames(names, kAlwaysWritten);
+    names.append(QStringLiteral("PartitionFlag"));
+    appendNames(names, kPartitionFields);
+    names.append(QStringLiteral("KawFlag"));
+    appendNames(names, kKawFields);
+    return names;
 }
 
 }  // namespace dwello

@@ -76,6 +76,7 @@ public:
 protected:
     QList<FieldValue> writtenFields(const ChemicalRecord& record) const override;
     DbStatus fromStored(const QSqlRecord& stored, ChemicalRecord& record) const override;
+    QStringList storedFields() const override;
 };
 
 }  // namespace dwello

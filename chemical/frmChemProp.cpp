@@ -291,8 +291,14 @@ void frmChemProp::Form_Load()
     SelectPart(0);
     SelectKaw(0);
 
+    // A database file that cannot be read is said at once; the dialog then
+    // opens with an empty list.
+    const DbStatus readable = dBChemData.Table().check();
+    if (!readable.ok())
+        ReportDatabaseFault(readable.message, parentWidget());
+
     const DbResult<QList<TableEntry>> entries = dBChemData.Table().loadEntries();
-    if (entries.ok() && !entries.value.isEmpty()) {
+    if (readable.ok() && entries.ok() && !entries.value.isEmpty()) {
         for (const TableEntry& entry : entries.value)
             AddListName(entry.name);
         // The first record in table order, not the first name of the list.

@@ -126,4 +126,15 @@ DbStatus HouseTable::fromStored(const QSqlRecord& stored, HouseRecord& record) c
     return status;
 }
 
+QStringList HouseTable::storedFields() const
+{
+    QStringList names{QStringLiteral("HouseName"), QStringLiteral("NumRooms"), QStringLiteral("Bathroom")};
+    for (int r = 0; r < RoomSlots; ++r)
+        for (const RoomField& field : kRoomFields)
+            names.append(roomFieldName(r, field.name));
+    for (const SharedField& field : kSharedFields)
+        names.append(QString::fromLatin1(field.name));
+    return names;
+}
+
 }  // namespace dwello

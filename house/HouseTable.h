@@ -101,6 +101,7 @@ public:
 protected:
     QList<FieldValue> writtenFields(const HouseRecord& record) const override;
     DbStatus fromStored(const QSqlRecord& stored, HouseRecord& record) const override;
+    QStringList storedFields() const override;
 };
 
 }  // namespace dwello

@@ -331,11 +331,15 @@ void frmHouseProp::Form_Load()
     CentreOnScreen(this);
     ShowRoomTabs(1);
 
-    // Nothing here is reported: without a readable table the dialog opens
-    // with an empty list and empty boxes.
-    FillNameList();
+    // A database file that cannot be read is said at once; the dialog then
+    // opens with an empty list and empty boxes.
+    const DbStatus readable = HouseData().check();
+    if (!readable.ok())
+        ReportDatabaseFault(readable.message, parentWidget());
+    else
+        FillNameList();
     const auto entries = HouseData().loadEntries();
-    if (entries.ok() && !entries.value.isEmpty()) {
+    if (readable.ok() && entries.ok() && !entries.value.isEmpty()) {
         cboHouseName->setEditText(entries.value.first().name);
         currentRecord_ = entries.value.first().row;
     }

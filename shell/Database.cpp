@@ -430,6 +430,47 @@ DbStatus integerField(const QSqlRecord& record, const QString& field, int& out)
     return requiredField(record, field, out, storedInteger);
 }
 
+DbStatus checkTable(const QString& path, const QString& table, const QStringList& fields)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (const DbStatus fault = fileFault(file); !fault.ok())
+        return fault;
+    if (file.size() == 0) {
+        return DbStatus::failure(DbFault::Failed,
+                                 QStringLiteral("The database file \"%1\" is empty.").arg(shown));
+    }
+    QStringList present;
+    const DbStatus read = select(
+        path, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table},
+        QStringLiteral("The database file \"%1\" could not be read").arg(shown),
+        [&](const QSqlQuery& query) {
+            present.append(query.value(0).toString());
+            return true;
+        });
+    if (!read.ok())
+        return read;
+    if (present.isEmpty()) {
+        return DbStatus::failure(
+            DbFault::Failed,
+            QStringLiteral("The database file \"%1\" has no table \"%2\".").arg(shown, table));
+    }
+    QStringList missing;
+    for (const QString& field : fields)
+        if (!present.contains(field))
+            missing.append(QLatin1Char('"') + field + QLatin1Char('"'));
+    if (missing.isEmpty())
+        return {};
+    constexpr int kNamed = 5;
+    QString named = missing.mid(0, kNamed).join(QStringLiteral(", "));
+    if (missing.size() > kNamed)
+        named += QStringLiteral(" and %1 more").arg(missing.size() - kNamed);
+    return DbStatus::failure(
+        DbFault::Failed,
+        QStringLiteral("The table \"%1\" in the database file \"%2\" lacks the field%3 %4.")
+            .arg(table, shown, missing.size() == 1 ? QString() : QStringLiteral("s"), named));
+}
+
 NamedTable::NamedTable(QString databasePath, QString table, QString nameField)
     : path_(std::move(databasePath)), table_(std::move(table)), nameField_(std::move(nameField))
 {

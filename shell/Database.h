@@ -135,6 +135,12 @@ DbStatus integerField(const QSqlRecord& record, const QString& field, int& out);
 DbStatus storedNumber(const QSqlRecord& record, const QString& field, StoredNumber& out);
 DbStatus storedInteger(const QSqlRecord& record, const QString& field, std::optional<int>& out);
 
+// Whether the database file at `path` can be read as holding `table` with
+// every one of `fields`. The failure says which file and what is wrong with
+// it: not found, a folder in its place, empty, not a database, or without the
+// table or some of its fields. Reads only: nothing is created or changed.
+DbStatus checkTable(const QString& path, const QString& table, const QStringList& fields);
+
 // The operations of a table whose records are chosen by a name field: the
 // name list, the searches and the deletion, which need nothing of the
 // record's other fields. The chemical and house tables build on it.
@@ -197,6 +203,10 @@ public:
         return result;
     }
 
+    // Whether the database file holds this table with every field that
+    // read() takes (db::checkTable).
+    DbStatus check() const { return checkTable(databasePath(), tableName(), storedFields()); }
+
     // Stores `record` as a new record and gives its row; the fields that the
     // record's options leave out keep the table's defaults.
     DbResult<RowId> add(const Record& record) const { return insertRow(writtenFields(record)); }
@@ -222,6 +232,8 @@ protected:
     virtual QList<FieldValue> writtenFields(const Record& record) const = 0;
     // Reads every field of a stored record, stopping at the first that fails.
     virtual DbStatus fromStored(const QSqlRecord& stored, Record& record) const = 0;
+    // Every field that fromStored reads, the name first.
+    virtual QStringList storedFields() const = 0;
 };
 
 }  // namespace db

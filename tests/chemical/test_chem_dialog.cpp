@@ -60,7 +60,11 @@ TEST_F(ChemDialogTest, EmptyTableLeavesEmptyBoxesWithTheFirstOptionsChosen)
 TEST_F(ChemDialogTest, MissingDatabaseFileLoadsNothingAndStaysUsable)
 {
     State().DatabasePath = (db.folder() + "/none.sqlite").toStdString();
+    ScriptedMessages script;
     dlg = std::make_unique<frmChemProp>();
+    // The missing file is said at once.
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_TRUE(script.Asked().front().prompt.contains("was not found"));
     EXPECT_EQ(dlg->cboChemName->count(), 0);
     dlg->Search_ChemDB();
     EXPECT_FALSE(Shell().ChemInDatabase);

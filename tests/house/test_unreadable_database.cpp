@@ -73,6 +73,93 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, UnreadableDatabase, ::testing::Values(&kChemic
                              return std::string(info.param->name);
                          });
 
+// What is wrong with the database file, how the test brings it about, and a
+// word the message must hold besides the file's path.
+struct FileFault {
+    const char* name;
+    std::function<void(const TempDatabase& db, const DialogSide& side)> make;
+    const char* said;
+};
+
+void Replace(const TempDatabase& db, const QByteArray& bytes)
+{
+    QFile::remove(db.path());
+    QFile file(db.path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const FileFault kFileFaults[] = {
+    {"missing file", [](const TempDatabase& db, const DialogSide&) { QFile::remove(db.path()); },
+     "was not found"},
+    {"empty file", [](const TempDatabase& db, const DialogSide&) { Replace(db, {}); }, "is empty"},
+    {"not a database",
+     [](const TempDatabase& db, const DialogSide&) { Replace(db, QByteArray(4096, 'x')); },
+     "not a database"},
+    {"folder in place of the file",
+     [](const TempDatabase& db, const DialogSide&) {
+         QFile::remove(db.path());
+         QDir().mkpath(db.path());
+     },
+     "is a folder"},
+    {"missing table",
+     [](const TempDatabase& db, const DialogSide& side) {
+         db.Sql(QStringLiteral("DROP TABLE \"%1\";").arg(QLatin1String(side.table)));
+     },
+     "has no table"},
+    {"missing field",
+     [](const TempDatabase& db, const DialogSide& side) {
+         db.Sql(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\";")
+                    .arg(QLatin1String(side.table), QLatin1String(side.field)));
+     },
+     "lacks the field"},
+};
+
+// The state of the file, to see that opening the dialog changed nothing.
+QString FileState(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("folder");
+    if (!info.exists())
+        return QStringLiteral("missing");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unreadable");
+    return QString::fromLatin1(file.readAll().toHex());
+}
+
+TEST_P(UnreadableDatabase, OpeningOnAFileThatCannotBeReadSaysWhichFileAndWhatIsWrong)
+{
+    for (const FileFault& fault : kFileFaults) {
+        SCOPED_TRACE(fault.name);
+        TempDatabase broken(true);
+        PrepareDialogState(broken.path());
+        fault.make(broken, side);
+        const QString before = FileState(broken.path());
+        const QStringList filesBefore = QDir(broken.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ScriptedMessages asked;
+
+        auto dialog = Open();
+
+        ASSERT_EQ(asked.Asked().size(), 1u);
+        const AskedMessage& message = asked.Asked().front();
+        EXPECT_EQ(message.title, QString::fromLatin1(DatabaseFaultTitle));
+        EXPECT_TRUE(message.prompt.contains(QDir::toNativeSeparators(broken.path())))
+            << message.prompt.toStdString();
+        EXPECT_TRUE(message.prompt.contains(QLatin1String(fault.said))) << message.prompt.toStdString();
+        if (std::string(fault.name) != "missing file") {
+            EXPECT_FALSE(message.prompt.contains(QLatin1String("not found"))) << message.prompt.toStdString();
+        }
+        EXPECT_EQ(nameBox->count(), 0);
+        EXPECT_TRUE(nameBox->currentText().isEmpty());
+        EXPECT_TRUE(fieldBox->text().isEmpty());
+        // Nothing was created or changed.
+        EXPECT_EQ(FileState(broken.path()), before);
+        EXPECT_EQ(QDir(broken.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+    }
+}
+
 // A stored value that is no number: picking the record reports the record
 // and the field, and loads nothing of it, not even its name.
 TEST_P(UnreadableDatabase, ARecordWithAValueThatIsNoNumberIsReportedAndNotLoaded)
