@@ -434,14 +434,12 @@ void frmConfirmHouse::cmdOK_Click()
     default: break;
     }
     if (!status.ok()) {
-        // Nothing was written: say so, and leave the house dialog as it is
-        // rather than reload it over the user's entry.
+        // Nothing was written: say so, then show what the table holds, as
+        // after a write that succeeded.
         SetDefaultPointer();
         Shell().MsgAnswer = QString::number(
             ShowMessage(status.message, Shell().InfoStyle, lblTitle->text(), this));
-        SetBackColour(house_.lblTitle, TitleBandColour);
-        accept();
-        return;
+        SetHourglass();
     }
     UpdateHouseProp();
     SetBackColour(house_.lblTitle, TitleBandColour);

@@ -172,9 +172,12 @@ TEST_F(HouseDialogTest, AShippedHouseIsNeitherDeletedNorChangedThroughAnotherLet
     ASSERT_EQ(messages_.Asked().size(), 1u);
     EXPECT_EQ(Titles(), QStringList{"Database Deletion"});
     EXPECT_TRUE(StoredNamed(db_.path(), QStringLiteral("Halvik Environment")));
-    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("HALVIK ENVIRONMENT"));
+    // Reloaded as after a deletion: the first stored house.
+    EXPECT_EQ(form->cboHouseName->currentText(), kSorvan);
     EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
 
+    Pick(*form, QStringLiteral("Halvik Environment"));
+    form->cboHouseName->setEditText(QStringLiteral("HALVIK ENVIRONMENT"));
     form->txtArea[0]->setText(QStringLiteral("99"));
     ExpectClarification(QString());
     ExpectConfirmation(true);
@@ -183,6 +186,9 @@ TEST_F(HouseDialogTest, AShippedHouseIsNeitherDeletedNorChangedThroughAnotherLet
     const auto after = StoredNamed(db_.path(), QStringLiteral("Halvik Environment"));
     ASSERT_TRUE(after);
     EXPECT_EQ(after->Rooms[0].Area, before->Rooms[0].Area);
+    // Reloaded as after a change: no record has the name exactly as shown,
+    // so the name box is empty and the other boxes keep their texts.
+    EXPECT_TRUE(form->cboHouseName->currentText().isEmpty());
     EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("99"));
 }
 
@@ -334,16 +340,64 @@ TEST_F(HouseDialogTest, CancelInTheConfirmationChangesNothing)
     EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
 }
 
-TEST_F(HouseDialogTest, AFailedWriteIsReportedAndTheEntryStays)
+// A write the table refuses is reported, and the dialog is then reloaded
+// from what the table holds, as after a write that succeeded.
+TEST_F(HouseDialogTest, AFailedWriteIsReportedAndTheDialogReloadedFromTheTable)
 {
-    auto form = Open();
-    TypeHouse(*form, QStringLiteral("Nowhere"), 1);
-    ExpectConfirmation(true, [this](frmConfirmHouse&) { QFile::remove(db_.path()); });
-    form->cmdSave->click();
-    EXPECT_EQ(Titles(), QStringList{"Database Addition"});
-    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("Nowhere"));
-    EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("11"));
-    EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
+    struct Case {
+        const char* name;
+        const char* refused;  // the statement the table refuses
+        std::function<void(frmHouseProp&)> start;
+        QString shownName;    // the name box after the reload
+        QString shownArea;    // room 1's floor area after the reload
+    };
+    const Case cases[] = {
+        {"addition", "INSERT",
+         [this](frmHouseProp& form) {
+             TypeHouse(form, QStringLiteral("Nowhere"), 1);
+             ExpectConfirmation(true);
+             form.cmdSave->click();
+         },
+         QString(), QStringLiteral("11")},  // not stored: no house to show
+        {"change", "UPDATE",
+         [this](frmHouseProp& form) {
+             Pick(form, QStringLiteral("Cabin"));
+             form.txtArea[0]->setText(QStringLiteral("5"));
+             ExpectClarification(QString());
+             ExpectConfirmation(true);
+             form.cmdSave->click();
+         },
+         QStringLiteral("Cabin"), QStringLiteral("101")},  // the stored values
+        {"deletion", "DELETE",
+         [this](frmHouseProp& form) {
+             Pick(form, QStringLiteral("Cabin"));
+             ExpectConfirmation(true);
+             form.cmdDBDel->click();
+         },
+         QString::fromLatin1(kSorvan), QStringLiteral("6")},  // the first house
+    };
+    Store(DistinctHouse(QStringLiteral("Cabin"), 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db_.Sql(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON \"House Properties\" "
+                               "BEGIN SELECT RAISE(ABORT, 'the table is locked'); END;")
+                    .arg(QLatin1String(c.refused)));
+        const QString before = db_.Sql(QStringLiteral("SELECT * FROM \"House Properties\";"));
+        ScriptedMessages messages;
+        auto form = Open();
+        c.start(*form);
+
+        ASSERT_EQ(messages.Asked().size(), 1u);
+        EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("the table is locked")));
+        EXPECT_EQ(db_.Sql(QStringLiteral("SELECT * FROM \"House Properties\";")), before);
+        EXPECT_EQ(ListOf(form->cboHouseName),
+                  (QStringList{"Cabin", "Halvik Environment", kSorvan,
+                               "Sorvan environment with vegetation added"}));
+        EXPECT_EQ(form->cboHouseName->currentText(), c.shownName);
+        EXPECT_EQ(form->txtArea[0]->text(), c.shownArea);
+        EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
+        db_.Sql(QStringLiteral("DROP TRIGGER refuse;"));
+    }
 }
 
 // ---- Delete ----
