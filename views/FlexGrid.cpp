@@ -238,6 +238,16 @@ void FlexGrid::FitAllRows(int widthAdjustTwips, int heightAdjustTwips)
                  std::max(height + TwipsToPixels(heightAdjustTwips), 2 * frameWidth())));
 }
 
+QSize FlexGrid::ScrollingSize(int visibleRows) const
+{
+    int width = 2 * frameWidth();
+    for (int col = 0; col < columnCount(); ++col)
+        width += columnWidth(col);
+    const int bar = std::max(TwipsToPixels(ScrollBarTwips),
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    return {width + bar, 2 * frameWidth() + RowHeightPx() * visibleRows};
+}
+
 void FlexGrid::FitVisibleRows(int visibleRows)
 {
     ApplyWidths();
@@ -245,17 +255,13 @@ void FlexGrid::FitVisibleRows(int visibleRows)
     visibleRows_ = std::min(visibleRows, rowCount());
     widthAdjustTwips_ = 0;
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    int width = 2 * frameWidth();
-    for (int col = 0; col < columnCount(); ++col)
-        width += columnWidth(col);
-    const int bar = std::max(TwipsToPixels(ScrollBarTwips),
-                             style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
-    Resize(QSize(width + bar, 2 * frameWidth() + RowHeightPx() * visibleRows));
+    Resize(ScrollingSize(visibleRows));
 }
 
 void FlexGrid::Resize(QSize size)
 {
     setFixedSize(size);
+    emit sizeFitted();
     UpdateFixedRowsView();
     // A grid on a tab page that is not shown: its neighbours move now, not
     // when the page comes up.
@@ -316,6 +322,24 @@ void FlexGrid::updateGeometries()
         const QRect port = viewport()->geometry();
         fixedRowsView_->setGeometry(port.x(), port.y(), port.width(), RowHeightPx() * fixedRows_);
     }
+}
+
+GridRoom::GridRoom(FlexGrid* grid, int visibleRows, QWidget* parent)
+    : QWidget(parent)
+    , grid_(grid)
+    , visibleRows_(visibleRows)
+{
+    grid_->setParent(this);
+    grid_->move(0, 0);
+    connect(grid_, &FlexGrid::sizeFitted, this, &GridRoom::Update);
+    Update();
+}
+
+void GridRoom::Update()
+{
+    setFixedSize(grid_->size().expandedTo(grid_->ScrollingSize(visibleRows_)));
+    if (QWidget* page = parentWidget(); page && page->layout())
+        page->layout()->activate();
 }
 
 }  // namespace dwello

@@ -16,7 +16,11 @@
 //    bars; FitVisibleRows(n) shows n rows with a vertical scroll bar and
 //    widens the grid for it. A column never comes out narrower than its
 //    width in twips, but widens when a text of the column would be clipped in
-//    the current font.
+//    the current font. ScrollingSize(n) tells the size FitVisibleRows(n)
+//    would give with the columns as they are.
+//  - A GridRoom holds a grid on a page and keeps the room the grid takes
+//    when it scrolls, so that a grid that gets its scroll bar never makes
+//    the page (and its window) grow.
 //  - Column alignment "general" (the default) puts numbers to the right and
 //    texts to the left; any other alignment applies to every cell of the
 //    column. Every cell is vertically centred.
@@ -81,6 +85,8 @@ public:
     // widened by ScrollBarTwips.
     void FitVisibleRows(int visibleRows);
     static constexpr int ScrollBarTwips = 300;
+    // The size FitVisibleRows(visibleRows) gives the grid as it is shaped now.
+    QSize ScrollingSize(int visibleRows) const;
 
     // Rows the grid shows at once (every row after FitAllRows).
     int VisibleRows() const { return visibleRows_; }
@@ -97,6 +103,10 @@ public:
 
     // Height of one row in pixels.
     int RowHeightPx() const;
+
+signals:
+    // FitAllRows or FitVisibleRows has given the grid its size.
+    void sizeFitted();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -119,6 +129,21 @@ private:
     int widthAdjustTwips_ = 0;
     QColor fixedColour_;
     QTableView* fixedRowsView_ = nullptr;
+};
+
+// The place of one grid on a page: the grid at its top left, and as much
+// room as the grid needs at its largest, showing every row or `visibleRows`
+// rows and a scroll bar, whichever is larger.
+class GridRoom : public QWidget {
+    Q_OBJECT
+public:
+    GridRoom(FlexGrid* grid, int visibleRows, QWidget* parent = nullptr);
+
+private:
+    void Update();
+
+    FlexGrid* grid_;
+    int visibleRows_;
 };
 
 }  // namespace dwello

@@ -3,6 +3,7 @@
 #include "engine/SimState.h"
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
+#include "views/FlexGrid.h"
 #include "views/RowSampler.h"
 
 #include <QComboBox>
@@ -85,6 +86,11 @@ void ResultsWindow::SetRowSettings()
     if (const int rows = SelectedRowCount(); rows > 0)
         s.ResultRowCount = static_cast<std::int16_t>(rows);
     s.ResultRowStep = static_cast<std::int16_t>(ResultRowStepFor(s.PrintCount, s.ResultRowCount));
+}
+
+QWidget* ResultsWindow::SeriesPlace(FlexGrid* grid)
+{
+    return new GridRoom(grid, SeriesVisibleRows);
 }
 
 SeriesRequest ResultsWindow::Request(SeriesTable table, QuantityUnit unit, AmountPart part) const

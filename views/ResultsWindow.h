@@ -46,6 +46,10 @@ protected:
     SeriesRequest Request(SeriesTable table, QuantityUnit unit,
                           AmountPart part = AmountPart::Total) const;
 
+    // The place of a time-series grid on its page, with room for the grid
+    // at its largest, so the window keeps its size whatever rows are chosen.
+    QWidget* SeriesPlace(FlexGrid* grid);
+
     const std::filesystem::path& TempFolder() const { return tempFolder_; }
 
 private:

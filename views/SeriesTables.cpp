@@ -155,8 +155,17 @@ void LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request,
                      const std::filesystem::path& tempDir)
 {
     const Layout layout = LayoutFor(request);
-    const int dataRows = std::max(request.rowsAsked, 0);
     const int columns = 1 + static_cast<int>(layout.columns.size());
+
+    // An even sample of the lines the run recorded. A run that recorded
+    // fewer lines than the rows asked gets a row for each line and no empty
+    // rows below them.
+    const TempFileContents contents =
+        ReadTempFile(tempDir / SeriesFileName(request.table, request.unit),
+                     static_cast<std::size_t>(ResultLinesToRead(request.printCount)));
+    const std::vector<int> shown = SampleResultLines(
+        request.printCount, static_cast<int>(contents.lines.size()), request.rowsAsked);
+    const int dataRows = static_cast<int>(shown.size());
 
     // Shape, widths and alignment.
     grid.Shape(dataRows + layout.headingRows, columns);
@@ -182,12 +191,6 @@ void LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request,
             }
     }
 
-    // Data rows: an even sample of the lines the run recorded.
-    const TempFileContents contents =
-        ReadTempFile(tempDir / SeriesFileName(request.table, request.unit),
-                     static_cast<std::size_t>(ResultLinesToRead(request.printCount)));
-    const std::vector<int> shown = SampleResultLines(
-        request.printCount, static_cast<int>(contents.lines.size()), dataRows);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto& fields = contents.lines[static_cast<std::size_t>(shown[i])];
         const int row = layout.headingRows + static_cast<int>(i);
@@ -198,7 +201,7 @@ void LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request,
                                         fields, request));
     }
 
-    if (dataRows <= 10)
+    if (grid.rowCount() < SeriesVisibleRows)
         grid.FitAllRows();
     else
         grid.FitVisibleRows(SeriesVisibleRows);

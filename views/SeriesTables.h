@@ -2,11 +2,12 @@
 // concentration, amount and mass by area ("Results - Fate"), emissions,
 // advection, reaction and intermedia fluxes ("Results - Transport").
 //
-// One loader fills them all. It shapes the grid (headings, widths, fixed rows,
-// scroll bar), reads the table's temporary result file through the one
-// TempFileReader (at most PrintCount data lines, never past the end of the
-// file; a missing file leaves the data rows empty), picks the lines to show
-// with SampleResultLines and writes the chosen room's fields through
+// One loader fills them all. It reads the table's temporary result file
+// through the one TempFileReader (at most PrintCount data lines, never past
+// the end of the file), picks the lines to show with SampleResultLines,
+// shapes the grid (headings, widths, fixed rows, scroll bar) with one data
+// row for each line shown (a short run or a missing file gives fewer rows
+// than asked, never empty ones) and writes the chosen room's fields through
 // FormatForDisplay.
 #pragma once
 
@@ -46,10 +47,11 @@ struct SeriesRequest {
     int room = 0;         // ResultRoomIdx, 0-based
     int roomCount = 1;    // RoomCount
     int printCount = 0;   // PrintCount: data lines to read at most
-    int rowsAsked = 5;    // ResultRowCount: data rows of the grid
+    int rowsAsked = 5;    // ResultRowCount: data rows of the grid, at most
 };
 
-// Rows the grid shows at once when its rows do not all fit.
+// Rows the grid shows at once when its rows (headings included) do not all
+// fit; a grid of fewer rows shows them all.
 inline constexpr int SeriesVisibleRows = 18;
 
 // Rebuilds `grid` from the request's file in `tempDir`.

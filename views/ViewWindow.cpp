@@ -176,6 +176,9 @@ void ViewWindow::FinishLoad()
     for (QGroupBox* frame : findChildren<QGroupBox*>())
         for (QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             FitCaption(label);
+    // A fixed dialog: from here on nothing the user chooses changes its size.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setFixedSize(size());
     CentreOnScreen(this);
 }
 

@@ -5,9 +5,10 @@
 // row of frames that show the chemical's or the house's name, the tab control,
 // and the buttons "O&K" (default) and "&Help" at the bottom right.
 //
-// The window has its design size and the user cannot resize it; should its
-// tables not fit in the current font (a grid widens a column rather than clip
-// a text), it grows just enough to show them whole.
+// The window has its design size and neither the user nor a later choice
+// resizes it; should its tables not fit in the current font (a grid widens a
+// column rather than clip a text), it grows at its load just enough to show
+// them whole, time-series grids with their scroll bars included.
 //
 // Opening one from the main window:
 //     frmResultsF window(State(), this);
@@ -96,7 +97,8 @@ protected:
     template <std::size_t N, typename Handler>
     void OnSelect(const std::array<QRadioButton*, N>& buttons, Handler handler);
 
-    // The end of the load: the window's size is final, centre it.
+    // The end of the load: the window's size is final (fixed from here on),
+    // centre it.
     void FinishLoad();
 
     SimState& s;

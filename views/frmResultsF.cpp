@@ -72,12 +72,12 @@ void frmResultsF::BuildControls()
     lblFugUnits = new QLabel(QStringLiteral("Pa"), fugUnits);
     lblFugUnits->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(fugUnits))->addWidget(lblFugUnits);
-    AddPage(SSTab1, QStringLiteral("Fugacity"), {grdFugacity}, {fugUnits});
+    AddPage(SSTab1, QStringLiteral("Fugacity"), {SeriesPlace(grdFugacity)}, {fugUnits});
 
     grdConc = MakeGrid();
     fmUnits = OptionFrame(nullptr, {QStringLiteral("g/m") + sup3, QStringLiteral("mol/m") + sup3},
                           optConcUnits.data());
-    AddPage(SSTab1, QStringLiteral("Concentration"), {grdConc}, {fmUnits});
+    AddPage(SSTab1, QStringLiteral("Concentration"), {SeriesPlace(grdConc)}, {fmUnits});
 
     grdAmt = MakeGrid();
     frameAmtUnits = OptionFrame(nullptr, {QStringLiteral("Total"), QStringLiteral("Pure"),
@@ -85,12 +85,12 @@ void frmResultsF::BuildControls()
                                 optAmt.data());
     fmAmtUnits = OptionFrame(nullptr, {QStringLiteral("g"), QStringLiteral("mol")},
                              optAmtUnits.data());
-    AddPage(SSTab1, QStringLiteral("Amount"), {grdAmt}, {frameAmtUnits, fmAmtUnits});
+    AddPage(SSTab1, QStringLiteral("Amount"), {SeriesPlace(grdAmt)}, {frameAmtUnits, fmAmtUnits});
 
     grdMassByArea = MakeGrid();
     Frame3 = OptionFrame(nullptr, {QStringLiteral("g/m") + sup2, QStringLiteral("mol/m") + sup2},
                          optMassByAreaUnits.data());
-    AddPage(SSTab1, QStringLiteral("Mass by Area"), {grdMassByArea}, {Frame3});
+    AddPage(SSTab1, QStringLiteral("Mass by Area"), {SeriesPlace(grdMassByArea)}, {Frame3});
 }
 
 void frmResultsF::ConnectHandlers()

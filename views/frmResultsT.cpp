@@ -49,22 +49,22 @@ void frmResultsT::BuildControls()
 
     grdAdvFlux = MakeGrid();
     fmFluxUnits = unitFrame(optAdvectUnits);
-    AddPage(SSTab1, QStringLiteral("Advection"), {grdAdvFlux}, {fmFluxUnits});
+    AddPage(SSTab1, QStringLiteral("Advection"), {SeriesPlace(grdAdvFlux)}, {fmFluxUnits});
 
     grdReactLoss = MakeGrid();
     fmReactUnits = unitFrame(optReactUnits);
-    AddPage(SSTab1, QStringLiteral("Reaction"), {grdReactLoss}, {fmReactUnits});
+    AddPage(SSTab1, QStringLiteral("Reaction"), {SeriesPlace(grdReactLoss)}, {fmReactUnits});
 
     grdInterFlux = MakeGrid();
     Frame6 = unitFrame(optIntermediaUnits);
-    AddPage(SSTab1, QStringLiteral("Intermedia"), {grdInterFlux}, {Frame6});
+    AddPage(SSTab1, QStringLiteral("Intermedia"), {SeriesPlace(grdInterFlux)}, {Frame6});
 
     grdEquivFlow = MakeGrid();
     AddPage(SSTab1, QStringLiteral("Equiv. Flows"), {grdEquivFlow});
 
     grdEmisFlux = MakeGrid();
     Frame1 = unitFrame(optEmisUnits);
-    AddPage(SSTab1, QStringLiteral("Emissions"), {grdEmisFlux}, {Frame1});
+    AddPage(SSTab1, QStringLiteral("Emissions"), {SeriesPlace(grdEmisFlux)}, {Frame1});
 }
 
 void frmResultsT::ConnectHandlers()

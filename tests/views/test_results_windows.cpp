@@ -6,6 +6,7 @@
 
 #include "ViewFixtures.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -346,6 +347,49 @@ TEST_F(ResultsTransport, OkHidesTheWindowAndHandsTheFocusOn)
     w.cmdOK->click();
     EXPECT_EQ(ok.count(), 1);
     EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+// The window keeps its size and its place whatever number of rows is chosen,
+// and every time-series grid, scroll bar included, lies whole inside its page
+// beside its unit frame.
+void ExpectFixedWhileRowsChange(ResultsWindow& w, QTabWidget* tabs,
+                                const std::vector<std::pair<int, FlexGrid*>>& grids)
+{
+    w.show();
+    const QRect at = w.geometry();
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    for (const auto& [tab, grid] : grids) {
+        tabs->setCurrentIndex(tab);
+        for (QRadioButton* option : w.optNumber) {
+            option->click();
+            QApplication::processEvents();
+            SCOPED_TRACE(option->text().toStdString() + " rows, tab " + std::to_string(tab));
+            EXPECT_EQ(w.geometry(), at);
+            QWidget* page = tabs->widget(tab);
+            const QRect onPage(grid->mapTo(page, QPoint(0, 0)), grid->size());
+            EXPECT_TRUE(page->rect().contains(onPage));
+            for (QGroupBox* frame : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+                if (frame->isVisible())
+                    EXPECT_FALSE(frame->geometry().intersects(onPage));
+        }
+    }
+}
+
+TEST(ResultsWindows, KeepTheirSizeAndPlaceWhateverRowsAreChosen)
+{
+    TempFolder dir;
+    WriteRunFiles(dir, 3);
+    SimState s = RunState(3);
+    {
+        frmResultsF w(s, nullptr, dir.Path());
+        ExpectFixedWhileRowsChange(
+            w, w.SSTab1,
+            {{2, w.grdFugacity}, {3, w.grdConc}, {4, w.grdAmt}, {5, w.grdMassByArea}});
+    }
+    frmResultsT w(s, nullptr, dir.Path());
+    ExpectFixedWhileRowsChange(
+        w, w.SSTab1,
+        {{1, w.grdAdvFlux}, {2, w.grdReactLoss}, {3, w.grdInterFlux}, {5, w.grdEmisFlux}});
 }
 
 TEST(ResultsWindows, MissingFilesGiveEmptyTables)

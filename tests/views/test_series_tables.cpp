@@ -261,27 +261,49 @@ TEST(SeriesTables, ShortFileFillsTheRowsItHasAndNeverWritesPastTheGrid)
     EXPECT_EQ(grid.rowCount(), 6);
     ExpectRow(grid, 5, 23, {1, 2, 3, 4});
 
-    // Three records and 10 rows: three rows filled, the others empty.
+    // Three records and 10 rows: three rows, no empty ones below them.
     dir.WriteSeries("Results-FluxReactG.csv", 3, 5);
     LoadSeriesTable(grid, Request(SeriesTable::FluxReact, 1, 0, 10, 3), dir.Path());
-    EXPECT_EQ(grid.rowCount(), 11);
+    EXPECT_EQ(grid.rowCount(), 4);
     ExpectRow(grid, 1, 0, {1, 2, 3, 4});
     ExpectRow(grid, 3, 2, {1, 2, 3, 4});
-    for (int row = 4; row < 11; ++row)
-        for (int c = 0; c < 5; ++c)
-            EXPECT_EQ(grid.Text(row, c), "");
 }
 
-TEST(SeriesTables, MissingFileGivesHeadingsAndEmptyRows)
+TEST(SeriesTables, FewerLinesThanRowsGiveOneRowPerLine)
+{
+    // A run of 50 steps records 51 lines (time zero and 50 steps).
+    TempFolder dir;
+    dir.WriteSeries("Results-Fugacity-only100.csv", 51, 7);
+    dir.WriteSeries("Results-AmountG.csv", 51, 13);
+    struct Case {
+        SeriesTable table;
+        int headingRows;
+    };
+    FlexGrid grid;
+    for (const Case c : {Case{SeriesTable::Fugacity, 2}, Case{SeriesTable::Amount, 1}}) {
+        LoadSeriesTable(grid, Request(c.table, 1, 0, 100, 50), dir.Path());
+        ASSERT_EQ(grid.rowCount(), c.headingRows + 50);
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(grid.Text(c.headingRows + i, 0), Shown(i, 0)) << "row " << i;
+        EXPECT_TRUE(grid.HasScrollBar());
+    }
+    // 12 lines and "20": 14 rows fit without a scroll bar.
+    dir.WriteSeries("Results-Fugacity-only100.csv", 12, 7);
+    LoadSeriesTable(grid, Request(SeriesTable::Fugacity, 1, 0, 20, 12), dir.Path());
+    EXPECT_EQ(grid.rowCount(), 14);
+    EXPECT_EQ(grid.Text(13, 0), Shown(11, 0));
+    EXPECT_FALSE(grid.HasScrollBar());
+    EXPECT_EQ(grid.VisibleRows(), 14);
+}
+
+TEST(SeriesTables, MissingFileGivesTheHeadingsOnly)
 {
     TempFolder dir;
     FlexGrid grid;
     LoadSeriesTable(grid, Request(SeriesTable::Fugacity, 2, 1), dir.Path());
-    EXPECT_EQ(grid.rowCount(), 7);
+    EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.Text(1, 0), "Time (h)");
-    for (int row = 2; row < 7; ++row)
-        for (int c = 0; c < 7; ++c)
-            EXPECT_EQ(grid.Text(row, c), "");
+    EXPECT_EQ(grid.Text(0, 1), "Room 2");
 }
 
 TEST(SeriesTables, RebuildLeavesNothingOfTheEarlierLoad)
