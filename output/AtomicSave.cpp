@@ -4,6 +4,8 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace dwello {
 
 QString SaveAtomically(const QString& path, const std::function<void(QIODevice&)>& write)
@@ -17,8 +19,18 @@ QString SaveAtomically(const QString& path, const std::function<void(QIODevice&)
         file.cancelWriting();
         return QString::fromStdString(e.what());
     }
+    // Everything written must reach the disk before the file takes its
+    // place: a commit whose last flush fails may still put the shortened
+    // file in place of the old one.
+    errno = 0;
+    if (!file.flush()) {
+        const int reason = errno;
+        file.cancelWriting();
+        return QString::fromStdString(WriteFailure(file, reason));
+    }
+    errno = 0;
     if (!file.commit())
-        return QStringLiteral("The file could not be written: %1").arg(file.errorString());
+        return QString::fromStdString(WriteFailure(file, errno));
     return {};
 }
 

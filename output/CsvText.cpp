@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <cstring>
 
 namespace dwello {
 
@@ -59,8 +61,16 @@ void CsvLineWriter::Line(std::string_view bytes)
 {
     std::string line(bytes);
     line += "\r\n";
+    errno = 0;
     if (out_.write(line.data(), static_cast<qint64>(line.size())) != static_cast<qint64>(line.size()))
-        throw SaveError("The file could not be written: " + out_.errorString().toStdString());
+        throw SaveError(WriteFailure(out_, errno));
+}
+
+std::string WriteFailure(const QIODevice& out, int savedErrno)
+{
+    const std::string reason =
+        savedErrno != 0 ? std::strerror(savedErrno) : out.errorString().toStdString();
+    return "The file could not be written: " + reason;
 }
 
 void CsvLineWriter::Empty(int count)

@@ -304,9 +304,12 @@ void frmChartsDwello::Draw(int quantity)
 {
     series_ = LoadChartSeries(tempFolder_.toStdString(), Ticks(), quantity, state_);
 
+    // The chart deletes the series it removes but hands removed axes back.
     chart_->removeAllSeries();
-    for (auto* axis : chart_->axes())
+    for (QAbstractAxis* axis : chart_->axes()) {
         chart_->removeAxis(axis);
+        delete axis;
+    }
 
     auto* axisX = new QValueAxis;
     const AxisRange x = ChartTimeRange(state_.TotalTime);

@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -251,6 +252,25 @@ TEST_F(ChartWindow, OpensOnRoomOneInFugacity)
     EXPECT_EQ(axisX->min(), 0);
     EXPECT_EQ(axisX->max(), 50);
     EXPECT_EQ(axisX->titleText(), QString("Time (h)"));
+}
+
+TEST_F(ChartWindow, RedrawingFreesTheAxesAndSeriesItReplaces)
+{
+    Open(2, true);
+    auto& w = *window;
+    QList<QPointer<QObject>> before;
+    for (QObject* o : w.Chart()->axes())
+        before << o;
+    for (QObject* o : w.Chart()->series())
+        before << o;
+    ASSERT_EQ(before.size(), 2 + 5);
+
+    Click(w.chkComp[ChartBox(0, 2)]);           // a compartment
+    Click(w.chkRoom[1]);                        // a room
+    w.OptResult[ChartQuantity::Amount]->click();  // a quantity
+    for (const auto& o : before)
+        EXPECT_TRUE(o.isNull());
+    EXPECT_EQ(w.Chart()->axes().size(), 2);
 }
 
 TEST_F(ChartWindow, OneRoomWithoutBathroomShowsOnlyItsGroupAndGreysTheWater)
