@@ -112,7 +112,10 @@ frmChemProp::frmChemProp(QWidget* parent) : QDialog(parent)
     Form_Load();
 }
 
-frmChemProp::~frmChemProp() = default;
+frmChemProp::~frmChemProp()
+{
+    DisconnectControls(this);
+}
 
 void frmChemProp::BuildControls()
 {

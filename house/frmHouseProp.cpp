@@ -66,6 +66,7 @@ frmHouseProp::frmHouseProp(QWidget* parent)
 
 frmHouseProp::~frmHouseProp()
 {
+    DisconnectControls(this);
     if (gInstance == this)
         gInstance = nullptr;
 }

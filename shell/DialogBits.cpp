@@ -72,4 +72,10 @@ int RunModal(QDialog* dialog)
     return dialog->exec();
 }
 
+void DisconnectControls(QWidget* dialog)
+{
+    for (QObject* control : dialog->findChildren<QObject*>())
+        QObject::disconnect(control, nullptr, dialog, nullptr);
+}
+
 }  // namespace dwello

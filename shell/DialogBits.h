@@ -59,4 +59,12 @@ using ModalRunner = std::function<int(QDialog* dialog)>;
 void SetModalRunner(ModalRunner runner);
 int RunModal(QDialog* dialog);
 
+// ---- Closing ----
+
+// Cuts every connection from the dialog's controls to the dialog itself. A
+// dialog's destructor calls it first: QDialog's own destructor hides the
+// window, which moves the focus away from a box and can raise the box's
+// signals, and no handler may run on a dialog that is half destroyed.
+void DisconnectControls(QWidget* dialog);
+
 }  // namespace dwello
