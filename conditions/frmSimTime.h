@@ -13,6 +13,7 @@
 #pragma once
 
 #include "conditions/ConditionDialog.h"
+#include "engine/TimeLoop.h"
 
 class QGroupBox;
 class QLabel;
@@ -64,8 +65,8 @@ protected:
     void Form_Load() override;
 };
 
-// The largest number of time steps a run may have.
-inline constexpr float MaxStepCount = 230000.0f;
+// The largest number of time steps a run may have: the engine's own limit.
+inline constexpr float MaxStepCount = static_cast<float>(MaxRunSteps);
 
 // The number of steps the check shows for a total time and a time step: the
 // quotient in single precision, or, where that overflows, in double
