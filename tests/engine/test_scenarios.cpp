@@ -159,11 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScenario{R"({"RoomCount": 1,)", "bad.json"},
                       BadScenario{R"([1, 2])", "one JSON object"}));
 
+namespace {
+
+// Local to this file: the time loop's tests have a table of their own by the
+// same name.
 struct RefusedTimes {
     const char* key;
     double value;
     const char* message;  // after "run_scenario: "
 };
+
+}  // namespace
 
 class RefusedTimesScenario : public ::testing::TestWithParam<RefusedTimes> {};
 

@@ -368,9 +368,11 @@ void ExpectFixedWhileRowsChange(ResultsWindow& w, QTabWidget* tabs,
             QWidget* page = tabs->widget(tab);
             const QRect onPage(grid->mapTo(page, QPoint(0, 0)), grid->size());
             EXPECT_TRUE(page->rect().contains(onPage));
-            for (QGroupBox* frame : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
-                if (frame->isVisible())
+            for (QGroupBox* frame : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+                if (frame->isVisible()) {
                     EXPECT_FALSE(frame->geometry().intersects(onPage));
+                }
+            }
         }
     }
 }
