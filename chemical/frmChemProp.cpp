@@ -300,8 +300,9 @@ void frmChemProp::Form_Load()
     if (!readable.ok())
         ReportDatabaseFault(readable.message, parentWidget());
 
-    const DbResult<QList<TableEntry>> entries = dBChemData.Table().loadEntries();
-    if (readable.ok() && entries.ok() && !entries.value.isEmpty()) {
+    const DbResult<QList<TableEntry>> entries =
+        readable.ok() ? dBChemData.Table().loadEntries() : DbResult<QList<TableEntry>>{readable, {}};
+    if (entries.ok() && !entries.value.isEmpty()) {
         for (const TableEntry& entry : entries.value)
             AddListName(entry.name);
         // The first record in table order, not the first name of the list.

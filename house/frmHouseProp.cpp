@@ -335,14 +335,15 @@ void frmHouseProp::Form_Load()
     // A database file that cannot be read is said at once; the dialog then
     // opens with an empty list and empty boxes.
     const DbStatus readable = HouseData().check();
-    if (!readable.ok())
-        ReportDatabaseFault(readable.message, parentWidget());
-    else
+    if (readable.ok()) {
         FillNameList();
-    const auto entries = HouseData().loadEntries();
-    if (readable.ok() && entries.ok() && !entries.value.isEmpty()) {
-        cboHouseName->setEditText(entries.value.first().name);
-        currentRecord_ = entries.value.first().row;
+        const auto entries = HouseData().loadEntries();
+        if (entries.ok() && !entries.value.isEmpty()) {
+            cboHouseName->setEditText(entries.value.first().name);
+            currentRecord_ = entries.value.first().row;
+        }
+    } else {
+        ReportDatabaseFault(readable.message, parentWidget());
     }
 
     lblVolFractDustLabel->setText(QStringLiteral("Volume Fraction of Particulate in Air (m") + SuperscriptThree()
@@ -463,10 +464,15 @@ void frmHouseProp::cboHouseName_Change()
 // ---------------------------------------------------------------------------
 // "Negligible" boxes
 
+bool frmHouseProp::ReadsNegligible(const QLineEdit* box)
+{
+    return Val(box->text()) < 1e-20;
+}
+
 void frmHouseProp::ApplyNegligibleRule(NorvCheckBox* box, const QLineEdit* source, QLineEdit* first,
                                        QLineEdit* second)
 {
-    const bool negligible = Val(source->text()) < 1e-20;
+    const bool negligible = ReadsNegligible(source);
     box->setValue(negligible ? 1 : 0);
     // A box that is no longer ticked never holds its text boxes disabled;
     // whole-house loads settle the enabled state when they end.

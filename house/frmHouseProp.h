@@ -215,6 +215,9 @@ private:
     void BuildRoomTab(int room);
     void BuildSharedTab();
     void ConnectHandlers();
+    // Whether a film thickness or dust loading box ticks its "Negligible"
+    // box: its text reads as a number below 1e-20 (an empty text reads as 0).
+    static bool ReadsNegligible(const QLineEdit* box);
     // The 1e-20 rule of a film thickness or dust loading box.
     void ApplyNegligibleRule(NorvCheckBox* box, const QLineEdit* source,
                              QLineEdit* first, QLineEdit* second);

@@ -197,9 +197,9 @@ void frmHouseProp::LoadRoomFields(int room, const StoredHouse& house)
 void frmHouseProp::TickNegligibleBoxes(int r)
 {
     for (int k = 0; k < 3; ++k)
-        chkSurface[3 * r + k]->setValue(ValueOf(txtTheta[3 * r + k]) < 1e-20 ? 1 : 0);
+        chkSurface[3 * r + k]->setValue(ReadsNegligible(txtTheta[3 * r + k]) ? 1 : 0);
     for (int k = 0; k < 2; ++k)
-        chkDust[2 * r + k]->setValue(ValueOf(txtDustLoad[2 * r + k]) < 1e-20 ? 1 : 0);
+        chkDust[2 * r + k]->setValue(ReadsNegligible(txtDustLoad[2 * r + k]) ? 1 : 0);
 }
 
 void frmHouseProp::ShowAirDensity()
