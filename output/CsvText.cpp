@@ -1,13 +1,13 @@
 #include "output/CsvText.h"
 
 #include "engine/NumberFormat.h"
+#include "shell/AtomicFile.h"
 
 #include <QIODevice>
 #include <QString>
 #include <QStringEncoder>
 
 #include <cerrno>
-#include <cstring>
 
 namespace dwello {
 
@@ -68,9 +68,7 @@ void CsvLineWriter::Line(std::string_view bytes)
 
 std::string WriteFailure(const QIODevice& out, int savedErrno)
 {
-    const std::string reason =
-        savedErrno != 0 ? std::strerror(savedErrno) : out.errorString().toStdString();
-    return "The file could not be written: " + reason;
+    return WriteFailureText(out, savedErrno).toStdString();
 }
 
 void CsvLineWriter::Empty(int count)

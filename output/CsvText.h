@@ -42,10 +42,8 @@ std::string NumCell(float value);
 // (the state then holds what an earlier chemical left there).
 std::string NumCellIf(bool known, double value);
 
-// "The file could not be written: " and why: the system's own words for
-// `savedErrno` (errno taken right after the failing call, since a file
-// device often keeps no more than "Unknown error"), or the device's error
-// text when the system gave no reason.
+// "The file could not be written: " and why (WriteFailureText of
+// shell/AtomicFile.h), as a save's message.
 std::string WriteFailure(const QIODevice& out, int savedErrno);
 
 // Writes lines, each followed by CR LF; throws SaveError when the device

@@ -1,11 +1,14 @@
 #include "shell/Printing.h"
 
+#include "shell/AtomicFile.h"
 #include "shell/MessageBox.h"
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -51,6 +54,49 @@ void ReportFailure(const QString& printer, QWidget* parent)
 {
     ShowMessage(QStringLiteral("The text could not be printed on \"%1\".").arg(printer),
                 MsgStyle::Exclamation, QString(), parent);
+}
+
+// The document as a whole PDF file; empty when the painter could not finish
+// it. The file is made in memory, so that nothing reaches the disk before it
+// is complete.
+QByteArray RenderPdf(const QTextDocument& document, const QString& documentName)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setTitle(documentName);
+        writer.setCreator(QStringLiteral("Dwello"));
+        document.print(&writer);
+    }
+    // The painter writes the file's closing lines only when it ends without
+    // error: a file without them is cut off.
+    if (!pdf.startsWith("%PDF-") || !pdf.endsWith("%%EOF\n"))
+        return {};
+    return pdf;
+}
+
+// Prints to a PDF file: the new file takes the place of one of that name
+// only once it is whole. False, after a message that says why, when it could
+// not be written.
+bool PrintToPdf(const QTextDocument& document, const QString& documentName, const QString& path,
+                QWidget* parent)
+{
+    SetHourglass();
+    const QByteArray pdf = RenderPdf(document, documentName);
+    const QString error = pdf.isEmpty() ? QStringLiteral("The PDF file could not be completed.")
+                                        : WriteAtomically(path, pdf);
+    SetDefaultPointer();
+    if (error.isEmpty())
+        return true;
+    ShowMessage(QStringLiteral("The text could not be printed on \"%1\" to the file\n%2\n\n%3\n\n"
+                               "A file of that name printed earlier, if any, is unchanged.")
+                    .arg(PdfPrinterName(), QDir::toNativeSeparators(path), error),
+                MsgStyle::Exclamation, QString(), parent);
+    return false;
 }
 
 }  // namespace
@@ -102,16 +148,7 @@ bool PrintDocument(const QTextDocument& document, const QString& documentName, Q
         const QString path = AskPdfPath(parent, suggested);
         if (path.isEmpty())
             return false;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setDocName(documentName);
-        QFile::remove(path);
-        SetHourglass();
-        document.print(&printer);
-        SetDefaultPointer();
-        if (QFileInfo(path).size() > 0)
-            return true;
+        return PrintToPdf(document, documentName, path, parent);
     } else {
         QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
         printer.setDocName(documentName);

@@ -38,7 +38,9 @@ void SetPdfPathAsker(PdfPathAsker asker);
 // Prints a document on the current printer. `documentName` names the job
 // and the suggested PDF file. False when nothing was printed: the user gave
 // no file name, or the printer or file could not be written (then a message
-// has said so).
+// has said so). A PDF file is made whole before it takes the place of a file
+// of that name; one that cannot be finished or written leaves that file as
+// it was.
 bool PrintDocument(const QTextDocument& document, const QString& documentName,
                    QWidget* parent);
 

@@ -1,6 +1,7 @@
 // The help viewers: the topic table (title, file, restored title label, key
 // cleared), the unknown key, a missing file, the calculations text, the main
-// window's Help, and printing through the printer choice, to a PDF file.
+// window's Help, and printing through the printer choice, to a PDF file that
+// replaces an earlier one only when it is whole.
 #include "shell/HelpTopics.h"
 #include "shell/MessageBox.h"
 #include "shell/Printing.h"
@@ -10,9 +11,11 @@
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
 #include "shell/frmPrinterChoice.h"
+#include "tests/shell/FileLimits.h"
 #include "tests/shell/ShellTestKit.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 using namespace dwello;
 using namespace dwello::testing;
@@ -241,6 +247,15 @@ protected:
         viewer.cmdPrint_Click();
     }
 
+    // A file of the target's name, printed earlier.
+    void PutEarlierFile()
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(EarlierPdf);
+    }
+    static constexpr const char* EarlierPdf = "the earlier PDF";
+
     QByteArray PdfBytes() const
     {
         QFile file(pdf);
@@ -333,6 +348,62 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsReported)
     Print(viewer, [](frmPrinterChoice& choice) { choice.cmdOK->click(); });
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_TRUE(script.Asked()[0].prompt.contains(PdfPrinterName()));
+}
+
+TEST_F(Printing, APrintThatCannotBeWrittenSaysWhyAndLeavesTheEarlierFile)
+{
+    // The target's folder must be open to every user for the read-only case.
+    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ReadOther
+                                             | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    const QString place = folder.filePath(QStringLiteral("place"));
+    ASSERT_TRUE(QDir().mkpath(place));
+    pdf = place + QStringLiteral("/help.pdf");
+    enum class Fault { FullDisk, ReadOnlyFolder };
+    for (const Fault fault : {Fault::FullDisk, Fault::ReadOnlyFolder}) {
+        SCOPED_TRACE(fault == Fault::FullDisk ? "full disk" : "read-only folder");
+        PutEarlierFile();
+        State().HelpTopicKey = "Calcs";
+        frmHelpLarge viewer(&callerTitle);
+        ScriptedMessages script;
+        {
+            std::optional<FileSizeLimit> full;
+            std::optional<ReadOnlyFolder> readOnly;
+            if (fault == Fault::FullDisk) {
+                full.emplace(4000);
+            } else {
+                readOnly.emplace(place);
+                if (!readOnly->Works())
+                    GTEST_SKIP() << "no folder here refuses a new file";
+            }
+            Print(viewer, [](frmPrinterChoice& choice) { choice.cmdOK->click(); });
+        }
+        ASSERT_EQ(script.Asked().size(), 1u);
+        const QString& prompt = script.Asked()[0].prompt;
+        EXPECT_TRUE(prompt.contains(QStringLiteral("\n") + pdf + QStringLiteral("\n")))
+            << prompt.toStdString();
+        if (fault == Fault::FullDisk)
+            EXPECT_TRUE(prompt.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+                << prompt.toStdString();
+        EXPECT_TRUE(prompt.endsWith(QStringLiteral("A file of that name printed earlier, if any, is unchanged.")));
+        EXPECT_EQ(script.Asked()[0].style, MsgStyle::Exclamation);
+        EXPECT_EQ(PdfBytes(), EarlierPdf);
+        EXPECT_EQ(QDir(place).entryList(QDir::Files | QDir::Hidden), QStringList{"help.pdf"});
+        EXPECT_EQ(viewer.focusWidget(), viewer.cmdClose);
+    }
+}
+
+TEST_F(Printing, AWholePdfTakesThePlaceOfTheEarlierFile)
+{
+    PutEarlierFile();
+    State().HelpTopicKey = "Calcs";
+    frmHelpLarge viewer(&callerTitle);
+    ScriptedMessages script;
+    Print(viewer, [](frmPrinterChoice& choice) { choice.cmdOK->click(); });
+    EXPECT_TRUE(script.Asked().empty());
+    const QByteArray bytes = PdfBytes();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.endsWith("%%EOF\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"help.pdf"});
 }
 
 TEST_F(Printing, TheCalculationsWindowPrintsWithTheHourglassHeldThroughout)
