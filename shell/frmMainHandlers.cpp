@@ -245,6 +245,10 @@ void frmMain::cmdChemProp_Click()
     if (Shown(imgInitConc))
         Unload(StepDialogs().SimTime);
     DisableConditions();
+    // A new chemical changes every derived parameter: the results of the run
+    // before must no longer be shown or saved beside it.
+    DisableOutputs();
+    DisableTools();
     if (Shown(imgChemProp))
         Snapshot(StepDialogs().ChemProp);
     SetDefaultPointer();

@@ -508,7 +508,7 @@ TEST_F(Workflow, GoingBackAfterACompleteRun)
         const char* snapshot;
     };
     const Case cases[] = {
-        {"chemical", &frmMain::cmdChemProp, "1111|000/0|0|1|1|C11000", {{"SimTime", 1}}, "ChemProp"},
+        {"chemical", &frmMain::cmdChemProp, "1111|000/0|0|0|0|C11000", {{"SimTime", 1}}, "ChemProp"},
         {"house", &frmMain::cmdHouseProp, "1111|000/0|0|0|0|C11000",
          {{"InitConc", 1}, {"Emis", 1}, {"SimTime", 1}}, "HouseProp"},
         {"simulation ID", &frmMain::cmdSimID, "1111|111/1|0|1|0|C11111", {}, nullptr},
@@ -592,6 +592,53 @@ TEST_F(Workflow, PrintSimulationOnlyTellsToSaveFirst)
     EXPECT_TRUE(script.Asked()[0].title.isNull());
     EXPECT_TRUE(script.Asked()[0].prompt.startsWith(
         QStringLiteral("Unlike other Norv models, the results of this model must be saved")));
+}
+
+TEST_F(Workflow, AnotherChemicalAfterARunSwitchesTheOutputsAndToolsOffUntilItsOwnRun)
+{
+    WalkToCompute();
+    form->cmdCompute->click();
+    ASSERT_EQ(Row(*form), Complete);
+
+    // Opening the chemical step and cancelling changes no input, yet the
+    // outputs go off at once, as with the house step.
+    fakes["ChemProp"].accept = false;
+    form->cmdChemProp->click();
+    EXPECT_EQ(Row(*form), "1111|000/0|0|0|0|C11000");
+
+    // Another chemical, then " -->": the parameters are the new chemical's,
+    // the series on disk the old run's; nothing may show or save them side
+    // by side.
+    fakes["ChemProp"].accept = true;
+    form->cmdChemProp->click();
+    State().SimChemName = "Another chemical";
+    State().ChemLogKoa = 7.5;
+    form->cmdSimCond->click();
+    EXPECT_EQ(Row(*form), "1111|100/1|0|0|0|C11000");
+
+    for (WrapButton* b : {form->cmdInitConc, form->cmdEmission, form->cmdSimTime})
+        b->click();
+    EXPECT_EQ(Row(*form), Ready);
+    form->cmdCompute->click();
+    EXPECT_EQ(Row(*form), Complete);
+    EXPECT_EQ(State().SimChemName, "Another chemical");
+}
+
+TEST_F(Workflow, TheArrowAloneAfterARunDerivesTheRunsOwnParametersAndKeepsTheOutputs)
+{
+    WalkToCompute();
+    form->cmdCompute->click();
+    ASSERT_EQ(Row(*form), Complete);
+    const auto run = std::make_unique<SimState>(State());
+
+    form->cmdSimCond->click();
+    EXPECT_EQ(Row(*form), "1111|111/1|1|1|1|C11100");
+    const SimState& now = State();
+    EXPECT_EQ(now.BulkZ, run->BulkZ);
+    EXPECT_EQ(now.DIntermedia, run->DIntermedia);
+    EXPECT_EQ(now.DTotal, run->DTotal);
+    EXPECT_EQ(now.EquivFlow, run->EquivFlow);
+    EXPECT_EQ(now.MaxTimeStep, run->MaxTimeStep);
 }
 
 }  // namespace
