@@ -2,6 +2,7 @@
 
 #include "shell/AppState.h"
 #include "shell/MainLayout.h"
+#include "shell/ResultsFolderLock.h"
 #include "shell/UiHelpers.h"
 #include "shell/WrapButton.h"
 
@@ -53,7 +54,7 @@ void Place(QWidget* widget, float left, float top)
 
 }  // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), folderLock_(std::make_unique<ResultsFolderLock>())
 {
     BuildControls();
     ConnectHandlers();
@@ -231,6 +232,18 @@ void frmMain::DisableOutputs()
     for (QWidget* w : {cmdChemParam, cmdHouseParam, cmdConditions, cmdResultsFate, cmdResultsTrans,
                        cmdDiag, cmdCharts})
         w->setEnabled(false);
+    LetFolderGoWhenUnused();
+}
+
+void frmMain::LetFolderGoWhenUnused()
+{
+    if (!computing_ && !fmOutputs->isEnabled())
+        folderLock_->Release();
+}
+
+QString frmMain::HeldResultsFolder() const
+{
+    return folderLock_->Folder();
 }
 
 void frmMain::DisableTools()

@@ -11,6 +11,11 @@
 // run, asks whether to stop it. While a run goes, the input steps, the
 // outputs, the save and print tools and New Simulation are off; the outputs
 // and tools come back only after a complete run.
+//
+// The window holds its result folder (ResultsFolderLock.h) from Compute for
+// as long as a run goes or its outputs are on, so that no other copy of the
+// program rewrites the files that its windows and Save read; Compute refuses
+// to run while another copy holds the folder.
 #pragma once
 
 #include <QIcon>
@@ -18,6 +23,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -25,6 +31,7 @@ class QProgressBar;
 
 namespace dwello {
 
+class ResultsFolderLock;
 class WrapButton;
 
 class frmMain : public QMainWindow {
@@ -64,6 +71,9 @@ public:
     // Where Compute writes the temporary result files; empty: the program's
     // TempFiles folder.
     QString TempFolder;
+    // The folder this window holds for its run and results; empty when it
+    // holds none.
+    QString HeldResultsFolder() const;
     // The shortest time between two yields of a run to the event loop, in
     // milliseconds: often enough that a click is answered at once, seldom
     // enough that the run does not slow down.
@@ -155,6 +165,12 @@ private:
     void BuildControls();
     void ConnectHandlers();
     void EnableOutputsAndTools();
+    // Lets the result folder go once nothing of this window can read it: no
+    // run going and the outputs off.
+    void LetFolderGoWhenUnused();
+    // Takes the result folder for a run; false, after a message, when
+    // another copy holds it or it cannot be made.
+    bool TakeResultsFolder(const QString& folder);
 
     float progressMax_ = 100;
     // Quit was confirmed during a run: the program ends once the run stops.
@@ -162,6 +178,8 @@ private:
     // Quit was confirmed: the window closes without asking again.
     bool quitConfirmed_ = false;
     void EndConfirmed();
+    std::unique_ptr<ResultsFolderLock> folderLock_;
+    bool computing_ = false;
 };
 
 // The program's main window while one exists (the latest constructed), for

@@ -10,6 +10,7 @@
 #include "shell/HelpTopics.h"
 #include "shell/MessageBox.h"
 #include "shell/ProgramFolders.h"
+#include "shell/ResultsFolderLock.h"
 #include "shell/StepDialogs.h"
 #include "shell/UiHelpers.h"
 #include "shell/WrapButton.h"
@@ -330,11 +331,16 @@ void frmMain::cmdCompute_Click()
         return;
     }
 
-    s.StopRequested = false;
     const QString folder = TempFolder.isEmpty() ? TempFilesFolder() : TempFolder;
+    if (!TakeResultsFolder(folder))
+        return;
+
+    s.StopRequested = false;
     ComputeRun observer(*this);
+    computing_ = true;
     const RunResult result =
         RunSimulation(s, std::filesystem::path(QFile::encodeName(folder).toStdString()), &observer);
+    computing_ = false;
     s.StopRequested = false;
 
     switch (result.Outcome) {
@@ -351,12 +357,37 @@ void frmMain::cmdCompute_Click()
                     MsgStyle::Exclamation, QStringLiteral("Calculations Stopped"), this);
         break;
     }
+    LetFolderGoWhenUnused();
     SetDefaultPointer();
 
     if (quitPending_) {
         quitPending_ = false;
         EndConfirmed();
     }
+}
+
+bool frmMain::TakeResultsFolder(const QString& folder)
+{
+    const ResultsFolderLock::Attempt attempt = folderLock_->Acquire(folder);
+    switch (attempt.outcome) {
+    case ResultsFolderLock::Outcome::Held:
+        return true;
+    case ResultsFolderLock::Outcome::HeldByOther:
+        SetDefaultPointer();
+        ShowMessage(FolderInUseMessage(folder, attempt.otherPid), MsgStyle::Exclamation,
+                    QStringLiteral("Results Folder in Use"), this);
+        return false;
+    case ResultsFolderLock::Outcome::Failed:
+        break;
+    }
+    // As after a run that failed: the outputs and tools off.
+    SetProgress(0);
+    DisableOutputs();
+    DisableTools();
+    SetDefaultPointer();
+    ShowMessage(QStringLiteral("The calculations could not be completed.\n") + attempt.reason,
+                MsgStyle::Exclamation, QStringLiteral("Calculations Stopped"), this);
+    return false;
 }
 
 // ---- Outputs ----
@@ -488,6 +519,7 @@ void frmMain::cmdQuit_Click()
 void frmMain::EndConfirmed()
 {
     quitConfirmed_ = true;
+    folderLock_->Release();
     if (EndProgram)
         EndProgram();
 }

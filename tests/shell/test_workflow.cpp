@@ -8,6 +8,7 @@
 #include "shell/WrapButton.h"
 #include "shell/frmMain.h"
 #include "tests/engine/Fixtures.h"
+#include "tests/shell/LockHolder.h"
 #include "tests/shell/ShellTestKit.h"
 
 #include <QCloseEvent>
@@ -229,14 +230,16 @@ TEST_F(Workflow, ACancelledStepOnlyMakesThePressedRow)
 TEST_F(Workflow, ACompleteRunSwitchesOutputsOffWhileItGoesAndOnAtItsEnd)
 {
     WalkToCompute();
+    EXPECT_EQ(form->HeldResultsFolder(), QString());
     std::string during;
     bool fmInputsOn = true, newSimOn = true;
-    QString caption;
+    QString caption, heldDuring;
     QTimer::singleShot(0, [&] {
         during = Row(*form);
         fmInputsOn = form->fmInputs->isEnabled();
         newSimOn = form->cmdNewSm->isEnabled();
         caption = form->cmdCompute->text();
+        heldDuring = form->HeldResultsFolder();
     });
     form->cmdCompute->click();
 
@@ -244,6 +247,8 @@ TEST_F(Workflow, ACompleteRunSwitchesOutputsOffWhileItGoesAndOnAtItsEnd)
     EXPECT_FALSE(fmInputsOn);
     EXPECT_FALSE(newSimOn);
     EXPECT_EQ(caption, QStringLiteral("Stop ..."));
+    EXPECT_EQ(heldDuring, temp.path());
+    EXPECT_EQ(form->HeldResultsFolder(), temp.path());  // while the outputs may read it
 
     EXPECT_EQ(Row(*form), Complete);
     EXPECT_TRUE(form->fmInputs->isEnabled());
@@ -301,6 +306,7 @@ TEST_F(Workflow, StopAnsweredYesEndsTheRunAfterThePassAndLeavesTheOutputsOff)
     EXPECT_TRUE(form->cmdNewSm->isEnabled());
     EXPECT_TRUE(State().CalcIdle);
     EXPECT_FALSE(State().StopRequested);
+    EXPECT_EQ(form->HeldResultsFolder(), QString());  // no output reads the folder
 
     // The next Compute runs normally.
     form->cmdCompute->click();
@@ -489,6 +495,7 @@ TEST_F(Workflow, NewSimulationReturnsToTheFirstStepAndUnloadsTheDialogs)
     EXPECT_EQ(script.Asked()[0].title, QStringLiteral(" New Simulation "));
     EXPECT_EQ(script.Asked()[0].style, 33);
     EXPECT_EQ(Row(*form), "1000|000/0|0|0|0|P00000");
+    EXPECT_EQ(form->HeldResultsFolder(), QString());
     EXPECT_EQ(State().SimName, "");
     EXPECT_EQ(State().SimComments, "");
     EXPECT_EQ(form->focusWidget(), form->cmdSimID);
@@ -500,22 +507,26 @@ TEST_F(Workflow, NewSimulationReturnsToTheFirstStepAndUnloadsTheDialogs)
 
 TEST_F(Workflow, GoingBackAfterACompleteRun)
 {
+    // Every step that changes an input of the run switches the outputs and
+    // the save and print tools off, and with them lets the result folder go.
     struct Case {
         const char* name;
         WrapButton* frmMain::*button;
         std::string after;
         std::map<std::string, int> unloads;
         const char* snapshot;
+        bool keepsFolder;
     };
     const Case cases[] = {
-        {"chemical", &frmMain::cmdChemProp, "1111|000/0|0|0|0|C11000", {{"SimTime", 1}}, "ChemProp"},
+        {"chemical", &frmMain::cmdChemProp, "1111|000/0|0|0|0|C11000", {{"SimTime", 1}}, "ChemProp",
+         false},
         {"house", &frmMain::cmdHouseProp, "1111|000/0|0|0|0|C11000",
-         {{"InitConc", 1}, {"Emis", 1}, {"SimTime", 1}}, "HouseProp"},
-        {"simulation ID", &frmMain::cmdSimID, "1111|111/1|0|1|0|C11111", {}, nullptr},
-        {"parameters", &frmMain::cmdSimCond, "1111|111/1|1|1|1|C11100", {}, nullptr},
-        {"initial concentrations", &frmMain::cmdInitConc, Ready, {}, nullptr},
-        {"emissions", &frmMain::cmdEmission, Ready, {}, "Emis"},
-        {"simulation time", &frmMain::cmdSimTime, Ready, {}, nullptr},
+         {{"InitConc", 1}, {"Emis", 1}, {"SimTime", 1}}, "HouseProp", false},
+        {"simulation ID", &frmMain::cmdSimID, "1111|111/1|0|1|0|C11111", {}, nullptr, true},
+        {"parameters", &frmMain::cmdSimCond, "1111|111/1|1|1|1|C11100", {}, nullptr, true},
+        {"initial concentrations", &frmMain::cmdInitConc, Ready, {}, nullptr, false},
+        {"emissions", &frmMain::cmdEmission, Ready, {}, "Emis", false},
+        {"simulation time", &frmMain::cmdSimTime, Ready, {}, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -532,6 +543,7 @@ TEST_F(Workflow, GoingBackAfterACompleteRun)
 
         (form.get()->*c.button)->click();
         EXPECT_EQ(Row(*form), c.after);
+        EXPECT_EQ(form->HeldResultsFolder(), c.keepsFolder ? temp.path() : QString());
         for (const auto& [name, fake] : fakes) {
             const auto unload = c.unloads.find(name);
             EXPECT_EQ(fake.unloads, unload == c.unloads.end() ? 0 : unload->second) << name;
@@ -639,6 +651,96 @@ TEST_F(Workflow, TheArrowAloneAfterARunDerivesTheRunsOwnParametersAndKeepsTheOut
     EXPECT_EQ(now.DTotal, run->DTotal);
     EXPECT_EQ(now.EquivFlow, run->EquivFlow);
     EXPECT_EQ(now.MaxTimeStep, run->MaxTimeStep);
+}
+
+// The bytes of every file in a folder, by name.
+std::map<QString, QByteArray> FolderContents(const QString& folder)
+{
+    std::map<QString, QByteArray> contents;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            contents[name] = file.readAll();
+    }
+    return contents;
+}
+
+TEST_F(Workflow, ASecondWindowOnTheFolderComputesNothingWhileTheFirstHoldsResults)
+{
+    WalkToCompute();
+    form->cmdCompute->click();
+    ASSERT_EQ(Row(*form), Complete);
+    const auto results = FolderContents(temp.path());
+    ASSERT_EQ(results.size(), 17u);
+
+    frmMain second;
+    second.Form_Load();
+    second.TempFolder = temp.path();
+    second.YieldIntervalMs = 0;
+    for (WrapButton* b : {second.cmdSimID, second.cmdChemProp, second.cmdHouseProp,
+                          second.cmdSimCond, second.cmdInitConc, second.cmdEmission,
+                          second.cmdSimTime})
+        b->click();
+    ASSERT_EQ(Row(second), Ready);
+    const QString caption = second.cmdCompute->text();
+    {
+        ScriptedMessages script;
+        second.cmdCompute->click();
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Results Folder in Use"));
+        EXPECT_EQ(script.Asked()[0].style, MsgStyle::Exclamation);
+        const QString& prompt = script.Asked()[0].prompt;
+        EXPECT_TRUE(prompt.contains(QStringLiteral("\n") + temp.path() + QStringLiteral("\n")))
+            << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QStringLiteral("Another copy of the Dwello program")));
+    }
+    EXPECT_EQ(FolderContents(temp.path()), results);
+    EXPECT_EQ(Row(second), Ready);
+    EXPECT_EQ(second.cmdCompute->text(), caption);
+    EXPECT_EQ(second.HeldResultsFolder(), QString());
+    EXPECT_EQ(Row(*form), Complete);
+    EXPECT_EQ(form->HeldResultsFolder(), temp.path());
+
+    // Once the first window's results are gone, the second one computes.
+    {
+        ScriptedMessages script{MsgResult::OK};
+        form->cmdNewSm->click();
+    }
+    ScriptedMessages none;
+    second.cmdCompute->click();
+    EXPECT_TRUE(none.Asked().empty());
+    EXPECT_EQ(Row(second), Complete);
+    EXPECT_EQ(second.HeldResultsFolder(), temp.path());
+}
+
+TEST_F(Workflow, AnotherProcessHoldingTheFolderStopsComputeUntilItIsKilled)
+{
+    WalkToCompute();
+    LockHolder other(temp.path());
+    ASSERT_EQ(other.Answer(), QStringLiteral("held %1").arg(other.Pid()));
+    {
+        ScriptedMessages script;
+        form->cmdCompute->click();
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Results Folder in Use"));
+        const QString& prompt = script.Asked()[0].prompt;
+        EXPECT_TRUE(prompt.contains(QStringLiteral("(process %1)").arg(other.Pid())));
+        EXPECT_TRUE(prompt.contains(temp.path()));
+    }
+    EXPECT_EQ(FolderContents(temp.path()).size(), 0u);  // nothing written
+    EXPECT_EQ(Row(*form), Ready);
+
+    // A copy that crashed leaves its lock behind; it no longer counts.
+    ASSERT_TRUE(other.Kill());
+    ScriptedMessages none;
+    form->cmdCompute->click();
+    EXPECT_TRUE(none.Asked().empty());
+    EXPECT_EQ(Row(*form), Complete);
+    EXPECT_EQ(FugacityAllRows(), 501);
+
+    // And now this window holds the folder against a newcomer.
+    LockHolder newcomer(temp.path());
+    EXPECT_EQ(newcomer.Answer(), QStringLiteral("busy %1").arg(QCoreApplication::applicationPid()));
 }
 
 }  // namespace
