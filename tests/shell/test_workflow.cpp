@@ -453,6 +453,24 @@ TEST_F(Workflow, QuitWhenIdleEndsOnlyAfterOk)
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(Workflow, QuitAfterARunLetsTheFolderGo)
+{
+    WalkToCompute();
+    form->cmdCompute->click();
+    ASSERT_EQ(form->HeldResultsFolder(), temp.path());
+    {
+        ScriptedMessages script{MsgResult::Cancel};
+        form->cmdQuit->click();
+        EXPECT_EQ(form->HeldResultsFolder(), temp.path());
+    }
+    ScriptedMessages script{MsgResult::OK};
+    form->cmdQuit->click();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(form->HeldResultsFolder(), QString());
+    LockHolder next(temp.path());
+    EXPECT_EQ(next.Answer(), QStringLiteral("held %1").arg(next.Pid()));
+}
+
 TEST_F(Workflow, ClosingTheIdleWindowAsksAsQuitDoes)
 {
     // The real ending closes the window itself; that close must not ask again.
