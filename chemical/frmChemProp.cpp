@@ -11,6 +11,7 @@
 #include "shell/NorvCheckBox.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -103,7 +104,7 @@ void UnboldChildren(QGroupBox* frame, const QFont& normal)
 frmChemProp::frmChemProp(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Chemical Properties"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetTitleBar(this, TitleBar::None);
     setModal(true);
     setFont(ProgramFont(8));
     setFixedSize(TwipsToPixels(8805), TwipsToPixels(6585));
@@ -215,10 +216,7 @@ void frmChemProp::BuildControls()
     PlaceTwips(cdmCPCanc, 5940, 5460, 1215, 420);
     cmdCPHelp = new QPushButton(QStringLiteral("&Help"), this);
     PlaceTwips(cmdCPHelp, 7320, 5460, 1215, 420);
-    cmdCPOK->setDefault(true);
-    cmdCPOK->setAutoDefault(true);
-    for (QPushButton* button : {cmdNewChem, cmdSave, cmdDBDel, cdmCPCanc, cmdCPHelp})
-        button->setAutoDefault(false);
+    EnterPressesFocusedButton(this, cmdCPOK);
 
     // No option is selected when the dialog is created.
     for (QRadioButton* option : optPart)
@@ -672,6 +670,12 @@ void frmChemProp::cdmCPCanc_Click()
     CancelChemProp(*this);
     State().DbOperation = DatabaseOperation::NoOperation;
     QDialog::done(QDialog::Rejected);
+}
+
+void frmChemProp::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FocusAtOpening(cmdCPOK);
 }
 
 void frmChemProp::reject()

@@ -152,6 +152,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every opening puts the focus on OK, as the loading does.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();

@@ -9,6 +9,7 @@
 #include "shell/NorvCheckBox.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,7 +64,7 @@ void Blank(QLabel* label)
 frmConfirmChem::frmConfirmChem(frmChemProp& chem, QString newName, QWidget* parent)
     : QDialog(parent), chem_(chem), newName_(std::move(newName))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetTitleBar(this, TitleBar::None);
     setModal(true);
     setFont(ProgramFont(8));
     setFixedSize(TwipsToPixels(9045), TwipsToPixels(5805));
@@ -158,8 +159,8 @@ void frmConfirmChem::BuildControls()
     for (int i = 0; i < 3; ++i) {
         PlaceTwips(buttons[i], 4680 + 1320 * i, 5280, 1095, 375);
         buttons[i]->setFont(bold);
-        buttons[i]->setAutoDefault(false);
     }
+    EnterPressesFocusedButton(this, nullptr);
     connect(cmdDB_OK, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_OK_Click);
     connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Canc_Click);
     connect(cmdDB_Help, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Help_Click);

@@ -8,6 +8,7 @@
 #include "shell/MessageBox.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -36,7 +37,7 @@ frmdbClarify::frmdbClarify(ClarifySide side, QWidget* parent)
     : QDialog(parent), side_(std::move(side))
 {
     setWindowTitle(QStringLiteral("Database Operation Clarification"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetTitleBar(this, TitleBar::None);
     setModal(true);
     setFont(ProgramFont(8));
     setFixedSize(TwipsToPixels(5595), TwipsToPixels(4680));
@@ -73,10 +74,10 @@ frmdbClarify::frmdbClarify(ClarifySide side, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         PlaceTwips(buttons[i], 1560 + 1320 * i, 4080, 1095, 375);
         buttons[i]->setFont(bold);
-        // Neither Enter nor Esc closes the dialog.
-        buttons[i]->setAutoDefault(false);
-        buttons[i]->setDefault(false);
     }
+    // No default button: Enter presses a focused button and nothing else,
+    // and neither Enter nor Esc closes the dialog.
+    EnterPressesFocusedButton(this, nullptr);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmdbClarify::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmdbClarify::cmdCancel_Click);

@@ -3,6 +3,7 @@
 #include "shell/AppState.h"
 #include "shell/HelpTopics.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ ConditionDialog::ConditionDialog(const QString& title, double widthTwips, double
     : QDialog(parent)
 {
     // A fixed border and no title bar: the title band is the dialog's title.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    SetTitleBar(this, TitleBar::None);
     setWindowTitle(title);
     setModal(true);
     setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
@@ -119,6 +120,8 @@ void ConditionDialog::showEvent(QShowEvent* event)
         BeforeShowLoaded();
     CentreOnScreen(this);
     QDialog::showEvent(event);
+    if (QWidget* control = OpeningFocus())
+        FocusAtOpening(control);
 }
 
 }  // namespace dwello

@@ -60,6 +60,8 @@ protected:
     void RunLoad();
     // Runs at every showing of a loaded dialog, before it appears.
     virtual void BeforeShowLoaded() {}
+    // The control that has the focus at every showing of the dialog.
+    virtual QWidget* OpeningFocus() const { return nullptr; }
     // Marks the dialog unloaded; the Cancel handlers call it.
     void MarkUnloaded() { loaded_ = false; }
 

@@ -5,6 +5,7 @@
 #include "shell/AppState.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -39,9 +40,9 @@ frmEmis::frmEmis(QWidget* parent)
 
     Command1 = MakeButton(this, QStringLiteral("Default shower"), 120, 6000, 1935);
     cmdE_OK = MakeButton(this, QStringLiteral("O&K"), 7080, 6000, 1095);
-    cmdE_OK->setDefault(true);
     cmdE_Canc = MakeButton(this, QStringLiteral("&Cancel"), 8400, 6000, 1095);
     cmdE_Help = MakeButton(this, QStringLiteral("&Help"), 9720, 6000, 1095);
+    EnterPressesFocusedButton(this, cmdE_OK);
 
     connect(Command1, &QPushButton::clicked, this, &frmEmis::Command1_Click);
     connect(cmdE_OK, &QPushButton::clicked, this, &frmEmis::cmdE_OK_Click);
@@ -179,10 +180,10 @@ void frmEmis::Form_Load()
     optWaterUseType[WaterUseType::Bath]->setEnabled(s.HasBathroom);
     optWaterUseType[WaterUseType::NoEmission]->setChecked(true);
 
-    SSTab1->setTabVisible(0, true);
+    ShowTab(SSTab1, 0, true);
     for (int n = 1; n < RoomSlots; ++n) {
         const bool shown = n < s.RoomCount;
-        SSTab1->setTabVisible(n, shown);
+        ShowTab(SSTab1, n, shown);
         if (shown)
             for (int k = 0; k < SourcesPerRoom; ++k)
                 SelectKind(n, k, SourceKind::NoEmission);
@@ -235,7 +236,7 @@ void frmEmis::BeforeShowLoaded()
                 for (int k = 0; k < SourcesPerRoom; ++k)
                     SelectKind(n, k, SourceKind::NoEmission);
             }
-            SSTab1->setTabVisible(n, shown);
+            ShowTab(SSTab1, n, shown);
         }
         if (!SSTab1->isTabVisible(SSTab1->currentIndex()))
             SSTab1->setCurrentIndex(0);

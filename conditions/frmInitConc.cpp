@@ -4,6 +4,7 @@
 #include "shell/AppState.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -66,9 +67,9 @@ frmInitConc::frmInitConc(QWidget* parent)
     Label9 = MakeCaption(Frame1, QStringLiteral("ng/m") + CubeSign(), 2760, 240, 735);
 
     cmdInitConc_OK = MakeButton(this, QStringLiteral("O&K"), 2520, 3960, 1095);
-    cmdInitConc_OK->setDefault(true);
     cmdInitConc_Canc = MakeButton(this, QStringLiteral("&Cancel"), 3840, 3960, 1095);
     cmdInitConc_Help = MakeButton(this, QStringLiteral("&Help"), 5160, 3960, 1095);
+    EnterPressesFocusedButton(this, cmdInitConc_OK);
 
     // Every checked box: a change of text ends its highlight; Up and Down
     // walk the chain (room 4's boxes belong to no chain).
@@ -199,18 +200,15 @@ void frmInitConc::cmdInitConc_Help_Click()
 {
     cmdInitConc_OK->setFocus();
     OpenHelp(HelpViewerKind::Small, "InitialConc");
-}
-
-void frmInitConc::Form_Activate()
-{
     cmdInitConc_OK->setFocus();
 }
 
-void frmInitConc::changeEvent(QEvent* event)
+// The focus goes to OK when the dialog is shown and when the help viewer
+// closes, but not when a field check's message closes: the failed box keeps
+// the focus then.
+QWidget* frmInitConc::OpeningFocus() const
 {
-    ConditionDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
+    return cmdInitConc_OK;
 }
 
 QWidget* frmInitConc::ChainNeighbour(QWidget* box, int step) const

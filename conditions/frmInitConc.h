@@ -73,11 +73,11 @@ public:
 protected:
     void Form_Load() override;
     void BeforeShowLoaded() override;
-    void changeEvent(QEvent* event) override;
+    // Every showing puts the focus on OK (and so does the help viewer's close).
+    QWidget* OpeningFocus() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Activate();
     // Shows the columns of the rooms of the house; a column shown anew gets
     // "0" in its boxes.
     void LayOutRooms(int roomCount, bool fresh);

@@ -7,6 +7,7 @@
 #include "shell/MessageBox.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 #include "shell/frmMain.h"
 
 #include <QGroupBox>
@@ -72,9 +73,9 @@ frmSimTime::frmSimTime(QWidget* parent)
     lblTotalSteps->hide();
 
     cmdOK = MakeButton(this, QStringLiteral("O&K"), 1080, 2880, 1095);
-    cmdOK->setDefault(true);
     cmdCancel = MakeButton(this, QStringLiteral("&Cancel"), 2280, 2880, 1095);
     cmdHelp = MakeButton(this, QStringLiteral("&Help"), 3480, 2880, 1095);
+    EnterPressesFocusedButton(this, cmdOK);
 
     // The tab order follows the rows.
     setTabOrder(txtTotalTime, txtTimeStep);
@@ -118,6 +119,11 @@ void frmSimTime::Form_Load()
     txtTimeStep->setText(QStringLiteral("0.01"));
     txtTotalTime->setText(QStringLiteral("1"));
     SetDefaultPointer();
+}
+
+QWidget* frmSimTime::OpeningFocus() const
+{
+    return txtTotalTime;
 }
 
 void frmSimTime::CheckFields()

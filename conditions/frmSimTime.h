@@ -63,6 +63,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Every showing puts the caret in the total simulation time.
+    QWidget* OpeningFocus() const override;
 };
 
 // The largest number of time steps a run may have: the engine's own limit.

@@ -9,6 +9,7 @@
 #include "shell/HelpTopics.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,11 +45,11 @@ const char kShippedPrompt[] = "This house is supplied with the program;\r\n"
 }  // namespace
 
 frmConfirmHouse::frmConfirmHouse(frmHouseProp& house, QString newName, QWidget* parent)
-    : QDialog(parent ? parent : (house.isVisible() ? &house : nullptr),
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent ? parent : (house.isVisible() ? &house : nullptr)),
       house_(house),
       newName_(std::move(newName))
 {
+    SetTitleBar(this, TitleBar::None);
     BuildControls();
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -88,9 +89,10 @@ void frmConfirmHouse::BuildControls()
     BuildSharedTab();
 
     cmdOK = MakeButton(this, QString(), 5160, 6000, 1095, true);
-    cmdOK->setDefault(true);
     cmdCancel = MakeButton(this, QStringLiteral("&Cancel"), 6480, 6000, 1095, true);
     cmdHelp = MakeButton(this, QStringLiteral("&Help"), 7800, 6000, 1095, true);
+    // No default button: Enter writes the table only from a focused OK.
+    EnterPressesFocusedButton(this, nullptr);
 }
 
 void frmConfirmHouse::BuildRoomTab(int r)
@@ -204,8 +206,8 @@ void frmConfirmHouse::Form_Load()
         icon = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32);
     Image1->setPixmap(icon);
 
-    SSTab1->setTabVisible(0, true);
-    SSTab1->setTabVisible(kSharedTab, true);
+    ShowTab(SSTab1, 0, true);
+    ShowTab(SSTab1, kSharedTab, true);
     // The house dialog's rooms box holds 1 to 3; anything else leaves the
     // tabs and RoomCount alone, and a count of 4 shows the three rooms the
     // program works with.
@@ -214,7 +216,7 @@ void frmConfirmHouse::Form_Load()
     if (IsNumericText(countText) && (count == 1 || count == 2 || count == 3 || count == 4)) {
         const int shown = std::min(static_cast<int>(count), MaxRooms);
         for (int r = 1; r < RoomSlots; ++r)
-            SSTab1->setTabVisible(r, r < shown);
+            ShowTab(SSTab1, r, r < shown);
         State().RoomCount = static_cast<std::int16_t>(shown);
     }
 

@@ -15,6 +15,7 @@
 #include "shell/NorvCheckBox.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -56,9 +57,10 @@ NorvCheckBox* MakeNegligibleBox(QWidget* parent, double left, double top)
 }  // namespace
 
 frmHouseProp::frmHouseProp(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent)
 {
     gInstance = this;
+    SetTitleBar(this, TitleBar::None);
     BuildControls();
     ConnectHandlers();
     Form_Load();
@@ -119,9 +121,9 @@ void frmHouseProp::BuildControls()
     cmdDBDel = MakeButton(frDatabase, QStringLiteral("Delete"), 1680, 360, 1095, false);
 
     cmdHP_OK = MakeButton(this, QStringLiteral("O&K"), 5160, 5880, 1095, true);
-    cmdHP_OK->setDefault(true);
     cmdHP_Canc = MakeButton(this, QStringLiteral("&Cancel"), 6480, 5880, 1095, true);
     cmdHP_Help = MakeButton(this, QStringLiteral("&Help"), 7800, 5880, 1095, true);
+    EnterPressesFocusedButton(this, cmdHP_OK);
 
 }
 
@@ -294,6 +296,8 @@ bool frmHouseProp::eventFilter(QObject* watched, QEvent* event)
 void frmHouseProp::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Every opening starts in the house-name box, as the first one does.
+    FocusAtOpening(cboHouseName);
     Form_Activate();
 }
 
@@ -306,10 +310,10 @@ void frmHouseProp::changeEvent(QEvent* event)
 
 void frmHouseProp::ShowRoomTabs(int count)
 {
-    SSTab1->setTabVisible(0, true);
-    SSTab1->setTabVisible(kSharedTab, true);
+    ShowTab(SSTab1, 0, true);
+    ShowTab(SSTab1, kSharedTab, true);
     for (int r = 1; r < RoomSlots; ++r)
-        SSTab1->setTabVisible(r, r < count && r < MaxRooms);
+        ShowTab(SSTab1, r, r < count && r < MaxRooms);
 }
 
 QLineEdit* frmHouseProp::RoomBox(int r, int field) const
@@ -403,8 +407,8 @@ bool frmHouseProp::FillNameList()
 void frmHouseProp::cboNumRooms_Change()
 {
     ClearHighlight(cboNumRooms);
-    SSTab1->setTabVisible(0, true);
-    SSTab1->setTabVisible(kSharedTab, true);
+    ShowTab(SSTab1, 0, true);
+    ShowTab(SSTab1, kSharedTab, true);
     const QString text = cboNumRooms->currentText();
     // While the user empties the box to type a new count there is nothing
     // to act on yet; OK refuses a box left that way.

@@ -9,6 +9,7 @@
 #include "shell/NorvCheckBox.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -245,7 +246,7 @@ void frmHouseProp::SetFormValues()
     ShowRoomTabs(1);
     const double count = Val(cboNumRooms->currentText());
     for (int r = 1; r < MaxRooms && count >= r + 1; ++r) {
-        SSTab1->setTabVisible(r, true);
+        ShowTab(SSTab1, r, true);
         LoadRoomFields(r, house);
     }
     LoadSharedFields(house);

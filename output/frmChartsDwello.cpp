@@ -17,6 +17,7 @@
 #include "shell/NorvCheckBox.h"
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 namespace dwello {
 
@@ -58,10 +59,11 @@ QFont ChartFont()
 }  // namespace
 
 frmChartsDwello::frmChartsDwello(SimState& state, QWidget* parent, const QString& tempFolder)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
+    : QDialog(parent),
       state_(state),
       tempFolder_(tempFolder.isEmpty() ? TempFilesFolder() : tempFolder)
 {
+    SetTitleBar(this, TitleBar::None);
     setAttribute(Qt::WA_DeleteOnClose, false);
     BuildControls();
     Load();
@@ -156,7 +158,6 @@ void frmChartsDwello::BuildControls()
 
     auto* buttons = new QHBoxLayout;
     cmd_OK = new QPushButton("O&K", this);
-    cmd_OK->setDefault(true);
     cmd_Help = new QPushButton("&Help", this);
     for (auto* b : {cmd_OK, cmd_Help}) {
         b->setFont(ProgramFont(8.25, true));
@@ -166,6 +167,7 @@ void frmChartsDwello::BuildControls()
     connect(cmd_OK, &QPushButton::clicked, this, &frmChartsDwello::cmd_OK_Click);
     connect(cmd_Help, &QPushButton::clicked, this, &frmChartsDwello::cmd_Help_Click);
     left->addLayout(buttons);
+    EnterPressesFocusedButton(this, cmd_OK);
 
     Frame1->setFixedWidth(230);
     Frame3->setFixedWidth(230);

@@ -10,6 +10,7 @@
 #include "shell/HelpTopics.h"
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 #include "views/TempFileReader.h"
 
 namespace dwello {
@@ -45,11 +46,12 @@ QLabel* ValueLabel(QWidget* parent, int x, int y, int w, Qt::Alignment align)
 
 frmDiagram::frmDiagram(SimState& state, QWidget* parent, const QString& tempFolder,
                        const QString& imagesFolder)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
+    : QDialog(parent),
       state_(state),
       tempFolder_(tempFolder.isEmpty() ? TempFilesFolder() : tempFolder),
       imagesFolder_(imagesFolder.isEmpty() ? ImagesFolder() : imagesFolder)
 {
+    SetTitleBar(this, TitleBar::None);
     BuildControls();
     Load();
 }
@@ -162,7 +164,7 @@ void frmDiagram::BuildControls()
     cmdDiag_Help = new QPushButton("&Help", this);
     for (auto* b : {cmdDiag_OK, cmdDiag_Help})
         b->setFont(ProgramFont(8.25, true));
-    cmdDiag_OK->setDefault(true);
+    EnterPressesFocusedButton(this, cmdDiag_OK);
     cmdDiag_OK->setGeometry(600, 500, 88, 28);
     cmdDiag_Help->setGeometry(696, 500, 88, 28);
     connect(cmdDiag_OK, &QPushButton::clicked, this, &frmDiagram::cmdDiag_OK_Click);

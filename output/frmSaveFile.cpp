@@ -8,6 +8,7 @@
 #include "shell/MessageBox.h"
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -40,10 +41,11 @@ QString frmSaveFile::FullSavePath;
 int frmSaveFile::SaveCount = 1;
 
 frmSaveFile::frmSaveFile(SimState& state, QWidget* parent, const QString& programFolder)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
+    : QDialog(parent),
       state_(state),
       programFolder_(programFolder.isEmpty() ? ProgramFolder() : programFolder)
 {
+    SetTitleBar(this, TitleBar::None);
     BuildControls();
     CentreOnScreen(this);
 }
@@ -74,7 +76,7 @@ void frmSaveFile::BuildControls()
         PlaceTwips(button, left, 2280, 1335, 450);
         left += 1717.5;
     }
-    cmdExit->setDefault(true);
+    EnterPressesFocusedButton(this, cmdExit);
     for (QWidget* w : {static_cast<QWidget*>(OptFile[0]), static_cast<QWidget*>(OptFile[1]),
                        static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdExit), static_cast<QWidget*>(cmdHelp)})
         FitCaption(w);

@@ -3,6 +3,7 @@
 #include "engine/SimState.h"
 #include "shell/HelpTopics.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 #include "shell/frmMain.h"
 #include "shell/WrapButton.h"
 
@@ -15,7 +16,7 @@ namespace dwello {
 frmAbout::frmAbout(SimState& state, QWidget* parent) : QDialog(parent), s_(state)
 {
     SetHourglass();
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    SetTitleBar(this, TitleBar::None);
     setWindowTitle(QStringLiteral("About ") + QString::fromStdString(s_.ProgTitle));
     setFixedSize(TwipsToPixels(6915), TwipsToPixels(6075));
 
@@ -43,7 +44,7 @@ frmAbout::frmAbout(SimState& state, QWidget* parent) : QDialog(parent), s_(state
     Command1 = new QPushButton(QStringLiteral("C&lose"), this);
     PlaceTwips(Command1, 2880, 5640, 1095, 375);
     Command1->setFont(ProgramFont(8.25, true));
-    Command1->setDefault(true);
+    EnterPressesFocusedButton(this, Command1);
 
     connect(cmdNew, &QPushButton::clicked, this, &frmAbout::cmdNew_Click);
     connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);

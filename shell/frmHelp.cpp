@@ -3,6 +3,7 @@
 #include "shell/AppState.h"
 #include "shell/MessageBox.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 #include "shell/frmMain.h"
 #include "shell/frmPrinterChoice.h"
 #include "shell/WrapButton.h"
@@ -19,7 +20,7 @@ namespace dwello {
 TextWindowParts BuildTextWindow(QDialog* window, double widthTwips, double heightTwips,
                                 const QString& closeCaption)
 {
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    SetTitleBar(window, TitleBar::None);
     window->setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 
     TextWindowParts parts;
@@ -35,7 +36,6 @@ TextWindowParts BuildTextWindow(QDialog* window, double widthTwips, double heigh
 
     parts.print = new QPushButton(QStringLiteral("&Print"), window);
     parts.close = new QPushButton(closeCaption, window);
-    parts.close->setDefault(true);
     for (QPushButton* button : {parts.print, parts.close}) {
         button->setFont(ProgramFont(8.25, true));
         button->setFixedSize(TwipsToPixels(1095), TwipsToPixels(375));
@@ -57,6 +57,7 @@ TextWindowParts BuildTextWindow(QDialog* window, double widthTwips, double heigh
     layout->addLayout(body, 1);
     // The title band has its width before a caption is fitted to it.
     layout->activate();
+    EnterPressesFocusedButton(window, parts.close);
     return parts;
 }
 

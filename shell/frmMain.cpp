@@ -4,6 +4,7 @@
 #include "shell/MainLayout.h"
 #include "shell/ResultsFolderLock.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 #include "shell/WrapButton.h"
 
 #include <QCoreApplication>
@@ -163,6 +164,9 @@ void frmMain::ConnectHandlers()
     };
     for (const auto& [button, handler] : handlers)
         connect(button, &QPushButton::clicked, this, handler);
+    // Enter, like Space, presses the focused button; the window has no
+    // default button.
+    EnterPressesFocusedButton(this, nullptr);
 }
 
 void frmMain::Form_Load(const QIcon& icon)

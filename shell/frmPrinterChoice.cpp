@@ -3,6 +3,7 @@
 #include "shell/AppState.h"
 #include "shell/Printing.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,7 +16,7 @@ namespace dwello {
 
 frmPrinterChoice::frmPrinterChoice(QWidget* parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetTitleBar(this, TitleBar::CloseOnly);
     setWindowTitle(QStringLiteral("Select Printer"));
     setFixedSize(TwipsToPixels(6435), TwipsToPixels(2100));
     setFont(ProgramFont(8.25));
@@ -32,11 +33,11 @@ frmPrinterChoice::frmPrinterChoice(QWidget* parent) : QDialog(parent)
 
     cmdOK = new QPushButton(QStringLiteral("O&K"), this);
     PlaceTwips(cmdOK, 1920, 1200, 1215, 420);
-    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     PlaceTwips(cmdCancel, 3360, 1200, 1215, 420);
     for (QWidget* w : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdCancel)})
         FitCaption(w);
+    EnterPressesFocusedButton(this, cmdOK);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmPrinterChoice::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrinterChoice::cmdCancel_Click);

@@ -3,6 +3,7 @@
 #include "engine/SimState.h"
 #include "shell/HelpTopics.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +15,7 @@ namespace dwello {
 frmSimID::frmSimID(SimState& state, QWidget* parent) : QDialog(parent), s_(state)
 {
     SetHourglass();
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    SetTitleBar(this, TitleBar::None);
     setFixedSize(TwipsToPixels(5100), TwipsToPixels(2880));
 
     lblTitle = new QLabel(this);
@@ -38,9 +39,9 @@ frmSimID::frmSimID(SimState& state, QWidget* parent) : QDialog(parent), s_(state
 
     cmdUseOK = new QPushButton(QStringLiteral("O&K"), this);
     PlaceTwips(cmdUseOK, 2280, 2280, 1095, 375);
-    cmdUseOK->setDefault(true);
     cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
     PlaceTwips(cmdHelp, 3600, 2280, 1095, 375);
+    EnterPressesFocusedButton(this, cmdUseOK);
     for (QPushButton* button : {cmdUseOK, cmdHelp})
         button->setFont(ProgramFont(8.25, true));
 
@@ -79,6 +80,12 @@ void frmSimID::cmdHelp_Click()
     cmdUseOK->setFocus();
     s_.HelpTopicKey = "SimId";
     ShowHelp(HelpViewerKind::Small, this, lblTitle);
+}
+
+void frmSimID::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FocusAtOpening(txtSimName);
 }
 
 bool frmSimID::eventFilter(QObject* watched, QEvent* event)

@@ -42,6 +42,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every opening puts the caret in the name box.
+    void showEvent(QShowEvent* event) override;
 
 private:
     SimState& s_;

@@ -4,6 +4,7 @@
 #include "shell/UiHelpers.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QScrollBar>
@@ -64,6 +65,9 @@ FlexGrid::FlexGrid(QWidget* parent)
     setFont(ProgramFont(GridPointSize));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Tab and Shift+Tab move the focus on to the window's next control; the
+    // arrow keys move inside the grid.
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(RowHeightPx());
     fixedColour_ = palette().color(QPalette::Button);
     Shape(0, 0);
@@ -307,6 +311,16 @@ void FlexGrid::UpdateFixedRowsView()
     fixedRowsView_->scrollToTop();
     fixedRowsView_->show();
     fixedRowsView_->raise();
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab belong to the tab control around the grid.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* event)

@@ -18,6 +18,9 @@
 //    width in twips, but widens when a text of the column would be clipped in
 //    the current font. ScrollingSize(n) tells the size FitVisibleRows(n)
 //    would give with the columns as they are.
+//  - Keys: the arrow keys move from cell to cell; Tab and Shift+Tab leave the
+//    grid for the window's next or previous control, and Ctrl+Tab reaches
+//    the tab control that holds the grid.
 //  - A GridRoom holds a grid on a page and keeps the room the grid takes
 //    when it scrolls, so that a grid that gets its scroll bar never makes
 //    the page (and its window) grow.
@@ -109,6 +112,7 @@ signals:
     void sizeFitted();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
 

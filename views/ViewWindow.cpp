@@ -3,6 +3,7 @@
 #include "engine/SimState.h"
 #include "shell/HelpTopics.h"
 #include "shell/UiHelpers.h"
+#include "shell/WindowKeys.h"
 #include "views/FlexGrid.h"
 
 #include <QFrame>
@@ -27,16 +28,18 @@ constexpr int NameFrameHeightTwips = 600;
 
 ViewWindow::ViewWindow(SimState& state, const QString& title, const QString& helpTopic,
                        int widthTwips, int heightTwips, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent)
     , s(state)
     , helpTopic_(helpTopic)
 {
+    SetTitleBar(this, TitleBar::None);
     setModal(true);
     setWindowTitle(title.trimmed());
 
     // A fixed dialog border, drawn since the window has no frame of its own.
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    // Room for the window's drawn edge around the border panel.
+    outer->setContentsMargins(2, 2, 2, 2);
     outer->setSizeConstraint(QLayout::SetMinimumSize);
     auto* border = new QFrame(this);
     border->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -78,9 +81,7 @@ ViewWindow::ViewWindow(SimState& state, const QString& title, const QString& hel
         FitCaption(button);
         buttonRow_->addWidget(button, 0, Qt::AlignBottom);
     }
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdHelp->setAutoDefault(false);
+    EnterPressesFocusedButton(this, cmdOK);
 
     connect(cmdOK, &QPushButton::clicked, this, &ViewWindow::cmdOK_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &ViewWindow::cmdHelp_Click);

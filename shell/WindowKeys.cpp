@@ -1,0 +1,185 @@
+#include "shell/WindowKeys.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace dwello {
+
+namespace {
+
+constexpr char kEdgeName[] = "windowEdge";
+
+// Presses a focused button on Enter (the main keyboard's or the keypad's).
+// Installed on the buttons themselves, so it sees only the keys typed while
+// that button has the focus.
+class EnterOnButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !button->isEnabled() || !button->isVisible())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+EnterOnButton* EnterFilter()
+{
+    static EnterOnButton* filter = new EnterOnButton;
+    return filter;
+}
+
+// The thin edge of a window without a title bar, painted on the window
+// itself over what the window paints, under its controls: a dark outer line
+// and a mid-grey inner one. It is no control of its own, so it takes neither
+// the mouse nor the focus.
+class DrawnEdge : public QObject {
+public:
+    explicit DrawnEdge(QWidget* window) : QObject(window)
+    {
+        setObjectName(QString::fromLatin1(kEdgeName));
+        window->installEventFilter(this);
+        window->update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || watched != parent() || painting_)
+            return false;
+        // The window paints first (a picture may cover it whole), then the edge.
+        auto* window = static_cast<QWidget*>(watched);
+        painting_ = true;
+        QCoreApplication::sendEvent(window, event);
+        painting_ = false;
+        QPainter painter(window);
+        const QRect outer = window->rect().adjusted(0, 0, -1, -1);
+        painter.setPen(window->palette().color(QPalette::Shadow));
+        painter.drawRect(outer);
+        painter.setPen(window->palette().color(QPalette::Mid));
+        painter.drawRect(outer.adjusted(1, 1, -1, -1));
+        return true;
+    }
+
+private:
+    bool painting_ = false;
+};
+
+QObject* EdgeOf(const QWidget* window)
+{
+    return window->findChild<QObject*>(QString::fromLatin1(kEdgeName), Qt::FindDirectChildrenOnly);
+}
+
+constexpr Qt::WindowFlags kButtonHints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
+    | Qt::WindowContextHelpButtonHint;
+
+}  // namespace
+
+void EnterPressesFocusedButton(QWidget* window, QPushButton* defaultButton)
+{
+    // In a dialog with a default button, Qt's auto-default buttons show which
+    // button Enter presses: the focused one, else the default. A dialog
+    // without one must have no auto-default button, or Qt would make the
+    // first one its default; the filter alone then serves the focused button.
+    const bool autoDefault = defaultButton && qobject_cast<QDialog*>(window);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->window() != window)
+            continue;
+        button->setAutoDefault(autoDefault);
+        button->removeEventFilter(EnterFilter());
+        button->installEventFilter(EnterFilter());
+    }
+    if (defaultButton)
+        defaultButton->setDefault(true);
+}
+
+void FocusAtOpening(QWidget* control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        box->selectAll();
+}
+
+void ShowTab(QTabWidget* tabs, int index, bool shown)
+{
+    tabs->setTabVisible(index, shown);
+    // Ctrl+Tab and the tab bar's keys and wheel skip the disabled tabs.
+    tabs->tabBar()->setTabEnabled(index, shown);
+    if (!shown && tabs->currentIndex() == index) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i)) {
+                tabs->setCurrentIndex(i);
+                break;
+            }
+    }
+}
+
+void SetTitleBar(QWidget* window, TitleBar bar)
+{
+    const Qt::WindowFlags type = window->windowFlags() & Qt::WindowType_Mask;
+    Qt::WindowFlags flags = type;
+    switch (bar) {
+    case TitleBar::None:
+        flags |= Qt::CustomizeWindowHint;
+        break;
+    case TitleBar::CloseOnly:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case TitleBar::Full:
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    window->setWindowFlags(flags);
+    QObject* edge = EdgeOf(window);
+    if (bar == TitleBar::None && !edge)
+        new DrawnEdge(window);
+    else if (bar != TitleBar::None && edge) {
+        delete edge;
+        window->update();
+    }
+}
+
+std::optional<TitleBar> TitleBarOf(const QWidget* window)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowFlags buttons = flags & kButtonHints;
+    if (flags & Qt::FramelessWindowHint
+        || (flags & Qt::CustomizeWindowHint && !(flags & Qt::WindowTitleHint) && !buttons))
+        return TitleBar::None;
+    // Qt adds the system menu to any button.
+    if (flags & Qt::CustomizeWindowHint && flags & Qt::WindowTitleHint
+        && (buttons & ~Qt::WindowSystemMenuHint) == Qt::WindowCloseButtonHint)
+        return TitleBar::CloseOnly;
+    // Without the customise hint a window gets every button its type allows.
+    if (!(flags & Qt::CustomizeWindowHint)
+        || buttons == (kButtonHints & ~Qt::WindowContextHelpButtonHint))
+        return TitleBar::Full;
+    return std::nullopt;
+}
+
+bool HasDrawnEdge(const QWidget* window)
+{
+    return EdgeOf(window) != nullptr;
+}
+
+}  // namespace dwello

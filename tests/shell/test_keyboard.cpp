@@ -1,0 +1,652 @@
+// The keyboard in every window: Enter presses the focused button and the
+// default button only when no button has the focus; the focus is in the box a
+// field check has marked once its message has closed, and on the window's
+// first control at every opening; a hidden tab is out of every key's reach;
+// and each window has the title bar its kind gives it.
+#include "chemical/frmChemProp.h"
+#include "chemical/frmConfirmChem.h"
+#include "chemical/frmdbClarify.h"
+#include "conditions/frmEmis.h"
+#include "conditions/frmInitConc.h"
+#include "conditions/frmSimTime.h"
+#include "house/frmConfirmHouse.h"
+#include "house/frmHouseProp.h"
+#include "output/frmChartsDwello.h"
+#include "output/frmDiagram.h"
+#include "output/frmSaveFile.h"
+#include "shell/AppState.h"
+#include "shell/DialogBits.h"
+#include "shell/HelpTopics.h"
+#include "shell/MessageBox.h"
+#include "shell/WindowKeys.h"
+#include "shell/WrapButton.h"
+#include "shell/frmAbout.h"
+#include "shell/frmCalcs.h"
+#include "shell/frmHelp.h"
+#include "shell/frmMain.h"
+#include "shell/frmPrinterChoice.h"
+#include "shell/frmSimID.h"
+#include "shell/frmSplash.h"
+#include "tests/chemical/DbTestSupport.h"
+#include "tests/shell/ShellTestKit.h"
+#include "views/frmChemPara.h"
+#include "views/frmConditions.h"
+#include "views/frmHousePara.h"
+#include "views/frmResultsF.h"
+#include "views/frmResultsT.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+using namespace dwello;
+using namespace dwello::testing;
+
+namespace {
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// What a message box does to the window under it: another window becomes
+// the active one for a while, then the window is active again.
+void MessageBoxComesAndGoes(QWidget& window)
+{
+    QWidget box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.hide();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Everything a button may open is answered at once: messages with their
+// default (or the given answers), help viewers and database dialogs not
+// shown at all.
+class NoWindowsOpen {
+public:
+    explicit NoWindowsOpen(std::initializer_list<int> answers = {}) : messages_(answers)
+    {
+        SetHelpOpener([](HelpViewerKind, QWidget*, QLabel*) {});
+        SetModalRunner([](QDialog*) { return int(QDialog::Rejected); });
+    }
+    ~NoWindowsOpen()
+    {
+        SetHelpOpener({});
+        SetModalRunner({});
+    }
+
+private:
+    ScriptedMessages messages_;
+};
+
+class Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FreshProgramState();
+        State().DatabasePath = db.path().toStdString();
+        State().RoomCount = 3;
+        State().HasBathroom = true;
+    }
+    void TearDown() override { SetDefaultPointer(); }
+
+    TempDatabase db{true};
+    QTemporaryDir noFiles;  // the output windows find no results there
+};
+
+// ---------------------------------------------------------------------------
+// Enter
+
+using Make = std::function<std::unique_ptr<QWidget>()>;
+using Pick = std::function<QPushButton*(QWidget*)>;
+using PickControl = std::function<QWidget*(QWidget*)>;
+
+template <typename Window, typename B>
+Pick Button(B* Window::*member)
+{
+    return [member](QWidget* w) { return static_cast<Window*>(w)->*member; };
+}
+
+struct EnterCase {
+    const char* window;
+    Make make;
+    std::vector<std::pair<const char*, Pick>> buttons;
+    const char* defaultButton;  // nullptr: the window has none
+    PickControl box;            // a control that is no button; may be empty
+};
+
+// Presses Enter on `target` once the window is shown and active, and tells
+// which of the window's buttons ran.
+std::vector<std::string> PressEnter(const EnterCase& c, const PickControl& focus)
+{
+    NoWindowsOpen quiet({MsgResult::Cancel, MsgResult::Cancel, MsgResult::Cancel});
+    std::unique_ptr<QWidget> window = c.make();
+    ShowActive(*window);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const auto& [name, pick] : c.buttons)
+        spies.push_back(std::make_unique<QSignalSpy>(pick(window.get()), &QPushButton::clicked));
+    QWidget* target = focus(window.get());
+    target->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(target->hasFocus());
+    QTest::keyClick(target, Qt::Key_Return);
+    std::vector<std::string> ran;
+    for (std::size_t i = 0; i < spies.size(); ++i)
+        if (spies[i]->count() > 0)
+            ran.push_back(c.buttons[i].first);
+    return ran;
+}
+
+TEST_F(Keyboard, EnterPressesTheFocusedButtonAndTheDefaultOnlyFromOtherControls)
+{
+    auto chem = std::make_shared<std::unique_ptr<frmChemProp>>();
+    auto house = std::make_shared<std::unique_ptr<frmHouseProp>>();
+    SimState& s = State();
+    const QString folder = noFiles.path();
+    auto chemDialog = [chem]() -> frmChemProp& {
+        if (!*chem)
+            *chem = std::make_unique<frmChemProp>();
+        return **chem;
+    };
+    auto houseDialog = [house]() -> frmHouseProp& {
+        if (!*house)
+            *house = std::make_unique<frmHouseProp>();
+        return **house;
+    };
+
+    const EnterCase cases[] = {
+        {"frmChemProp", [] { return std::make_unique<frmChemProp>(); },
+         {{"OK", Button(&frmChemProp::cmdCPOK)},
+          {"Cancel", Button(&frmChemProp::cdmCPCanc)},
+          {"Help", Button(&frmChemProp::cmdCPHelp)},
+          {"New Chemical", Button(&frmChemProp::cmdNewChem)},
+          {"Save", Button(&frmChemProp::cmdSave)},
+          {"Delete", Button(&frmChemProp::cmdDBDel)}},
+         "OK", [](QWidget* w) { return static_cast<frmChemProp*>(w)->txtMolMass; }},
+        {"frmHouseProp",
+         [] {
+             // A house of the user's own: Save and Delete are enabled.
+             auto house = std::make_unique<frmHouseProp>();
+             house->cboHouseName->setEditText(QStringLiteral("My own house"));
+             return house;
+         },
+         {{"OK", Button(&frmHouseProp::cmdHP_OK)},
+          {"Cancel", Button(&frmHouseProp::cmdHP_Canc)},
+          {"Help", Button(&frmHouseProp::cmdHP_Help)},
+          {"New House", Button(&frmHouseProp::cmdNewHouseP)},
+          {"Save", Button(&frmHouseProp::cmdSave)},
+          {"Delete", Button(&frmHouseProp::cmdDBDel)}},
+         "OK", [](QWidget* w) { return static_cast<frmHouseProp*>(w)->txtArea[0]; }},
+        {"frmdbClarify",
+         [chemDialog] { return std::make_unique<frmdbClarify>(ChemicalClarifySide(chemDialog())); },
+         {{"OK", Button(&frmdbClarify::cmdOK)},
+          {"Cancel", Button(&frmdbClarify::cmdCancel)},
+          {"Help", Button(&frmdbClarify::cmdHelp)}},
+         nullptr, [](QWidget* w) { return static_cast<frmdbClarify*>(w)->txtNewNm; }},
+        {"frmConfirmChem",
+         [chemDialog] {
+             State().DbOperation = DatabaseOperation::ChemAddition;
+             return std::make_unique<frmConfirmChem>(chemDialog(), QString());
+         },
+         {{"OK", Button(&frmConfirmChem::cmdDB_OK)},
+          {"Cancel", Button(&frmConfirmChem::cmdDB_Canc)},
+          {"Help", Button(&frmConfirmChem::cmdDB_Help)}},
+         nullptr, {}},
+        {"frmConfirmHouse",
+         [houseDialog] {
+             State().DbOperation = DatabaseOperation::HouseAddition;
+             return std::make_unique<frmConfirmHouse>(houseDialog());
+         },
+         {{"OK", Button(&frmConfirmHouse::cmdOK)},
+          {"Cancel", Button(&frmConfirmHouse::cmdCancel)},
+          {"Help", Button(&frmConfirmHouse::cmdHelp)}},
+         nullptr, {}},
+        {"frmInitConc", [] { return std::make_unique<frmInitConc>(); },
+         {{"OK", Button(&frmInitConc::cmdInitConc_OK)},
+          {"Cancel", Button(&frmInitConc::cmdInitConc_Canc)},
+          {"Help", Button(&frmInitConc::cmdInitConc_Help)}},
+         "OK", [](QWidget* w) { return static_cast<frmInitConc*>(w)->txtInitConcR1[0]; }},
+        {"frmEmis", [] { return std::make_unique<frmEmis>(); },
+         {{"OK", Button(&frmEmis::cmdE_OK)},
+          {"Cancel", Button(&frmEmis::cmdE_Canc)},
+          {"Help", Button(&frmEmis::cmdE_Help)},
+          {"Default shower", Button(&frmEmis::Command1)}},
+         "OK", [](QWidget* w) { return static_cast<frmEmis*>(w)->txtTE; }},
+        {"frmSimTime", [] { return std::make_unique<frmSimTime>(); },
+         {{"OK", Button(&frmSimTime::cmdOK)},
+          {"Cancel", Button(&frmSimTime::cmdCancel)},
+          {"Help", Button(&frmSimTime::cmdHelp)}},
+         "OK", [](QWidget* w) { return static_cast<frmSimTime*>(w)->txtTimeStep; }},
+        {"frmSimID", [&s] { return std::make_unique<frmSimID>(s); },
+         {{"OK", Button(&frmSimID::cmdUseOK)}, {"Help", Button(&frmSimID::cmdHelp)}},
+         "OK", [](QWidget* w) { return static_cast<frmSimID*>(w)->txtAddDC; }},
+        {"frmAbout", [&s] { return std::make_unique<frmAbout>(s); },
+         {{"Close", Button(&frmAbout::Command1)}, {"New Features", Button(&frmAbout::cmdNew)}},
+         "Close", {}},
+        {"frmPrinterChoice", [] { return std::make_unique<frmPrinterChoice>(); },
+         {{"OK", Button(&frmPrinterChoice::cmdOK)},
+          {"Cancel", Button(&frmPrinterChoice::cmdCancel)}},
+         "OK", [](QWidget* w) { return static_cast<frmPrinterChoice*>(w)->cboPrinters; }},
+        {"frmChemPara", [&s] { return std::make_unique<frmChemPara>(s); },
+         {{"OK", Button<ViewWindow>(&ViewWindow::cmdOK)},
+          {"Help", Button<ViewWindow>(&ViewWindow::cmdHelp)}},
+         "OK", {}},
+        {"frmResultsF", [&s, folder] { return std::make_unique<frmResultsF>(s, nullptr, folder.toStdString()); },
+         {{"OK", Button<ViewWindow>(&ViewWindow::cmdOK)},
+          {"Help", Button<ViewWindow>(&ViewWindow::cmdHelp)}},
+         "OK", {}},
+        {"frmChartsDwello", [&s, folder] { return std::make_unique<frmChartsDwello>(s, nullptr, folder); },
+         {{"OK", Button(&frmChartsDwello::cmd_OK)}, {"Help", Button(&frmChartsDwello::cmd_Help)}},
+         "OK", {}},
+        {"frmDiagram", [&s, folder] { return std::make_unique<frmDiagram>(s, nullptr, folder); },
+         {{"OK", Button(&frmDiagram::cmdDiag_OK)}, {"Help", Button(&frmDiagram::cmdDiag_Help)}},
+         "OK", {}},
+        {"frmSaveFile", [&s, folder] { return std::make_unique<frmSaveFile>(s, nullptr, folder); },
+         {{"Exit", Button(&frmSaveFile::cmdExit)}, {"Help", Button(&frmSaveFile::cmdHelp)}},
+         "Exit", {}},
+        {"frmMain",
+         [] {
+             auto main = std::make_unique<frmMain>();
+             main->Form_Load();
+             return main;
+         },
+         {{"New Simulation", Button(&frmMain::cmdNewSm)},
+          {"Help", Button(&frmMain::cmdHelp)},
+          {"Quit", Button(&frmMain::cmdQuit)}},
+         nullptr, {}},
+    };
+
+    for (const EnterCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        for (const auto& [name, pick] : c.buttons) {
+            SCOPED_TRACE(name);
+            const auto ran = PressEnter(c, [&pick](QWidget* w) { return pick(w); });
+            EXPECT_EQ(ran, std::vector<std::string>{name});
+        }
+        if (c.box) {
+            SCOPED_TRACE("Enter in a box");
+            const auto ran = PressEnter(c, c.box);
+            if (c.defaultButton)
+                EXPECT_EQ(ran, std::vector<std::string>{c.defaultButton});
+            else
+                EXPECT_TRUE(ran.empty());
+        }
+    }
+}
+
+TEST_F(Keyboard, EnterOnAFocusedCancelThrowsTheChemicalEditAway)
+{
+    NoWindowsOpen quiet;
+    frmChemProp chem;
+    ShowActive(chem);
+    const QString stored = chem.txtMolMass->text();
+    chem.txtMolMass->setText(QStringLiteral("999"));
+    chem.cdmCPCanc->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(chem.cdmCPCanc, Qt::Key_Return);
+    EXPECT_FALSE(chem.isVisible());
+    EXPECT_EQ(chem.result(), QDialog::Rejected);
+    EXPECT_EQ(chem.txtMolMass->text(), stored);
+    EXPECT_NE(State().ChemMolarMass, 999.0);
+}
+
+// ---------------------------------------------------------------------------
+// The focus after a field check's message
+
+struct FieldCase {
+    const char* what;
+    std::function<QLineEdit*(QWidget*)> box;  // the box given the bad text
+    const char* text;
+    std::function<QWidget*(QWidget*)> expected;  // where the focus must be
+    std::function<void(QWidget*)> setup = {};    // choices made before
+};
+
+struct DialogChecks {
+    const char* window;
+    Make make;
+    Pick ok;
+    std::vector<FieldCase> fields;
+};
+
+template <typename Window>
+std::function<QLineEdit*(QWidget*)> Box(std::function<QLineEdit*(Window*)> pick)
+{
+    return [pick](QWidget* w) { return pick(static_cast<Window*>(w)); };
+}
+
+TEST_F(Keyboard, TheMarkedBoxHasTheFocusOnceTheMessageHasClosed)
+{
+    using IC = frmInitConc;
+    using ST = frmSimTime;
+    using EM = frmEmis;
+    using CP = frmChemProp;
+    using HP = frmHouseProp;
+    auto same = [](auto pick) {
+        return std::function<QWidget*(QWidget*)>([pick](QWidget* w) { return pick(w); });
+    };
+    const auto icR2Soft = Box<IC>([](IC* d) { return d->txtInitConcR2[1]; });
+    const auto icOut = Box<IC>([](IC* d) { return d->txtInitConcOut; });
+    const auto stStep = Box<ST>([](ST* d) { return d->txtTimeStep; });
+    const auto stTotal = Box<ST>([](ST* d) { return d->txtTotalTime; });
+    const auto emWater = Box<EM>([](EM* d) { return d->txtTEVol; });
+    const auto emStart = Box<EM>([](EM* d) { return d->Source[0][1].txtt1; });
+    const auto emEnd = Box<EM>([](EM* d) { return d->Source[0][1].txtt2; });
+    const auto shower = [](QWidget* w) { static_cast<EM*>(w)->optWaterUseType[1]->click(); };
+    const auto pulse = [](QWidget* w) {
+        EM* d = static_cast<EM*>(w);
+        d->Source[0][1].optPulse->click();
+        d->Source[0][1].txtE->setText(QStringLiteral("1"));
+        d->Source[0][1].txtt2->setText(QStringLiteral("2"));
+    };
+    const auto cpMass = Box<CP>([](CP* d) { return d->txtMolMass; });
+    const auto cpHL = Box<CP>([](CP* d) { return d->txtHL[3]; });
+    const auto hpArea = Box<HP>([](HP* d) { return d->txtArea[0]; });
+    const auto hpDens = Box<HP>([](HP* d) { return d->txtDens[2]; });
+
+    const DialogChecks dialogs[] = {
+        {"frmInitConc", [] { return std::make_unique<IC>(); }, Button(&IC::cmdInitConc_OK),
+         {{"empty", icR2Soft, "", same(icR2Soft)},
+          {"not a number", icR2Soft, "abc", same(icR2Soft)},
+          {"out of bounds", icOut, "1E+39", same(icOut)},
+          {"negative", icOut, "-1", same(icOut)}}},
+        {"frmSimTime", [] { return std::make_unique<ST>(); }, Button(&ST::cmdOK),
+         {{"empty", stStep, "", same(stStep)},
+          {"not a number", stTotal, "x", same(stTotal)},
+          {"zero", stStep, "0", same(stStep)},
+          {"negative", stTotal, "-2", same(stTotal)},
+          {"step not below total", stTotal, "0.001", same(stTotal)}}},
+        {"frmEmis", [] { return std::make_unique<EM>(); }, Button(&EM::cmdE_OK),
+         {{"not a number", emWater, "1,5", same(emWater), shower},
+          {"negative", emWater, "-3", same(emWater), shower},
+          {"pulse start not before its end", emStart, "5", same(emEnd), pulse},
+          {"pulse start not a number", emStart, "(1)", same(emStart), pulse}}},
+        {"frmChemProp", [] { return std::make_unique<CP>(); }, Button(&CP::cmdCPOK),
+         {{"empty", cpMass, "", same(cpMass)},
+          {"not a number", cpHL, "1$", same(cpHL)},
+          {"zero", cpMass, "0", same(cpMass)}}},
+        {"frmHouseProp", [] { return std::make_unique<HP>(); }, Button(&HP::cmdHP_OK),
+         {{"empty", hpArea, "", same(hpArea)},
+          {"negative", hpDens, "-1", same(hpDens)}}},
+    };
+
+    for (const DialogChecks& d : dialogs) {
+        SCOPED_TRACE(d.window);
+        for (const FieldCase& f : d.fields) {
+            SCOPED_TRACE(f.what);
+            NoWindowsOpen quiet;
+            std::unique_ptr<QWidget> window = d.make();
+            ShowActive(*window);
+            if (f.setup)
+                f.setup(window.get());
+            f.box(window.get())->setText(QString::fromUtf8(f.text));
+            QPushButton* ok = d.ok(window.get());
+            ok->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(ok, Qt::Key_Return);
+            EXPECT_TRUE(Shell().FieldError);
+            MessageBoxComesAndGoes(*window);
+            EXPECT_EQ(QApplication::focusWidget(), f.expected(window.get()));
+        }
+    }
+}
+
+TEST_F(Keyboard, TooManyTimeStepsLeaveTheFocusWhereItWas)
+{
+    NoWindowsOpen quiet;
+    frmSimTime d;
+    ShowActive(d);
+    d.txtTotalTime->setText(QStringLiteral("230.001"));
+    d.txtTimeStep->setText(QStringLiteral("0.001"));
+    d.cmdOK->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.cmdOK, Qt::Key_Return);
+    MessageBoxComesAndGoes(d);
+    EXPECT_TRUE(Shell().FieldError);
+    EXPECT_EQ(QApplication::focusWidget(), d.cmdOK);
+}
+
+// ---------------------------------------------------------------------------
+// The focus at each opening
+
+TEST_F(Keyboard, EveryOpeningPutsTheFocusOnTheDialogsFirstControl)
+{
+    NoWindowsOpen quiet;
+    struct Opening {
+        const char* window;
+        Make make;
+        std::function<QWidget*(QWidget*)> first;  // focus at every opening
+        Pick leave;                                // the way out between two openings
+    };
+    SimState& s = State();
+    const Opening openings[] = {
+        {"frmSimID", [&s] { return std::make_unique<frmSimID>(s); },
+         [](QWidget* w) { return static_cast<frmSimID*>(w)->txtSimName; },
+         Button(&frmSimID::cmdUseOK)},
+        {"frmChemProp", [] { return std::make_unique<frmChemProp>(); },
+         [](QWidget* w) { return static_cast<frmChemProp*>(w)->cmdCPOK; },
+         Button(&frmChemProp::cdmCPCanc)},
+        {"frmHouseProp", [] { return std::make_unique<frmHouseProp>(); },
+         [](QWidget* w) { return static_cast<frmHouseProp*>(w)->cboHouseName; },
+         Button(&frmHouseProp::cmdHP_Canc)},
+        {"frmInitConc", [] { return std::make_unique<frmInitConc>(); },
+         [](QWidget* w) { return static_cast<frmInitConc*>(w)->cmdInitConc_OK; },
+         Button(&frmInitConc::cmdInitConc_Canc)},
+        {"frmSimTime", [] { return std::make_unique<frmSimTime>(); },
+         [](QWidget* w) { return static_cast<frmSimTime*>(w)->txtTotalTime; },
+         Button(&frmSimTime::cmdCancel)},
+        {"frmSimTime after OK", [] { return std::make_unique<frmSimTime>(); },
+         [](QWidget* w) { return static_cast<frmSimTime*>(w)->txtTotalTime; },
+         Button(&frmSimTime::cmdOK)},
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.window);
+        std::unique_ptr<QWidget> window = o.make();
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            ShowActive(*window);
+            QWidget* first = o.first(window.get());
+            EXPECT_TRUE(first->hasFocus() || first->isAncestorOf(QApplication::focusWidget()));
+            if (auto* box = qobject_cast<QLineEdit*>(first))
+                EXPECT_EQ(box->selectedText(), box->text()) << "typing replaces the text";
+            // Leave by a button that had the focus, as a keyboard user does.
+            QPushButton* leave = o.leave(window.get());
+            leave->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(leave, Qt::Key_Return);
+            ASSERT_FALSE(window->isVisible());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Hidden tabs
+
+// The tabs that Ctrl+Tab, Ctrl+Shift+Tab and the arrow keys on the tab bar
+// reach from every shown tab.
+std::set<int> TabsReached(QTabWidget* tabs)
+{
+    std::set<int> reached;
+    for (int from = 0; from < tabs->count(); ++from) {
+        if (!tabs->isTabVisible(from))
+            continue;
+        const std::pair<QWidget*, QKeyCombination> keys[] = {
+            {tabs, QKeyCombination(Qt::ControlModifier, Qt::Key_Tab)},
+            {tabs, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab)},
+            {tabs->tabBar(), QKeyCombination(Qt::Key_Right)},
+            {tabs->tabBar(), QKeyCombination(Qt::Key_Left)},
+            {tabs->tabBar(), QKeyCombination(Qt::Key_Home)},
+            {tabs->tabBar(), QKeyCombination(Qt::Key_End)},
+        };
+        for (const auto& [target, key] : keys) {
+            tabs->setCurrentIndex(from);
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            reached.insert(tabs->currentIndex());
+        }
+    }
+    return reached;
+}
+
+std::set<int> ShownTabs(QTabWidget* tabs)
+{
+    std::set<int> shown;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            shown.insert(i);
+    return shown;
+}
+
+TEST_F(Keyboard, NoKeyReachesAHiddenRoomTab)
+{
+    for (int rooms = 1; rooms <= 3; ++rooms) {
+        SCOPED_TRACE(rooms);
+        NoWindowsOpen quiet;
+        frmHouseProp house;
+        ShowActive(house);
+        house.cboNumRooms->setEditText(QString::number(rooms));
+        ASSERT_EQ(ShownTabs(house.SSTab1).size(), static_cast<std::size_t>(rooms + 1));
+        EXPECT_EQ(TabsReached(house.SSTab1), ShownTabs(house.SSTab1)) << "house dialog";
+
+        State().DbOperation = DatabaseOperation::HouseAddition;
+        frmConfirmHouse confirm(house);
+        ShowActive(confirm);
+        EXPECT_EQ(TabsReached(confirm.SSTab1), ShownTabs(confirm.SSTab1)) << "confirmation";
+        EXPECT_FALSE(confirm.SSTab1->isTabVisible(3));
+
+        State().RoomCount = static_cast<std::int16_t>(rooms);
+        frmEmis emis;
+        ShowActive(emis);
+        ASSERT_EQ(ShownTabs(emis.SSTab1).size(), static_cast<std::size_t>(rooms));
+        EXPECT_EQ(TabsReached(emis.SSTab1), ShownTabs(emis.SSTab1)) << "emissions";
+    }
+}
+
+TEST_F(Keyboard, FewerRoomsMoveTheDialogOffATabThatGoes)
+{
+    NoWindowsOpen quiet;
+    frmHouseProp house;
+    ShowActive(house);
+    house.cboNumRooms->setEditText(QStringLiteral("3"));
+    house.SSTab1->setCurrentIndex(2);
+    house.cboNumRooms->setEditText(QStringLiteral("1"));
+    EXPECT_TRUE(house.SSTab1->isTabVisible(house.SSTab1->currentIndex()));
+    EXPECT_FALSE(house.txtArea[2]->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Title bars
+
+TEST_F(Keyboard, EveryWindowHasTheTitleBarOfItsKind)
+{
+    NoWindowsOpen quiet;
+    SimState& s = State();
+    auto chem = std::make_unique<frmChemProp>();
+    auto house = std::make_unique<frmHouseProp>();
+    const std::string folder = noFiles.path().toStdString();
+    const QString qfolder = noFiles.path();
+    struct FrameCase {
+        const char* window;
+        Make make;
+        TitleBar bar;
+        bool edge;
+    };
+    const FrameCase cases[] = {
+        {"frmMain",
+         [] {
+             auto main = std::make_unique<frmMain>();
+             main->Form_Load();
+             return main;
+         },
+         TitleBar::Full, false},
+        {"frmSplash", [] { return std::make_unique<frmSplash>(); }, TitleBar::None, false},
+        {"frmSimID", [&s] { return std::make_unique<frmSimID>(s); }, TitleBar::None, true},
+        {"frmAbout", [&s] { return std::make_unique<frmAbout>(s); }, TitleBar::None, true},
+        {"frmCalcs", [] { return std::make_unique<frmCalcs>(); }, TitleBar::None, true},
+        {"frmHelpLarge",
+         [] {
+             State().HelpTopicKey = "ChemProp";
+             return std::make_unique<frmHelpLarge>();
+         },
+         TitleBar::None, true},
+        {"frmHelpSmall",
+         [] {
+             State().HelpTopicKey = "SimId";
+             return std::make_unique<frmHelpSmall>();
+         },
+         TitleBar::None, true},
+        {"frmPrinterChoice", [] { return std::make_unique<frmPrinterChoice>(); },
+         TitleBar::CloseOnly, false},
+        {"frmChemProp", [] { return std::make_unique<frmChemProp>(); }, TitleBar::None, true},
+        {"frmdbClarify", [&] { return std::make_unique<frmdbClarify>(ChemicalClarifySide(*chem)); },
+         TitleBar::None, true},
+        {"frmConfirmChem",
+         [&] {
+             State().DbOperation = DatabaseOperation::ChemAddition;
+             return std::make_unique<frmConfirmChem>(*chem, QString());
+         },
+         TitleBar::None, true},
+        {"frmHouseProp", [] { return std::make_unique<frmHouseProp>(); }, TitleBar::None, true},
+        {"frmConfirmHouse",
+         [&] {
+             State().DbOperation = DatabaseOperation::HouseDeletion;
+             return std::make_unique<frmConfirmHouse>(*house);
+         },
+         TitleBar::None, true},
+        {"frmInitConc", [] { return std::make_unique<frmInitConc>(); }, TitleBar::None, true},
+        {"frmEmis", [] { return std::make_unique<frmEmis>(); }, TitleBar::None, true},
+        {"frmSimTime", [] { return std::make_unique<frmSimTime>(); }, TitleBar::None, true},
+        {"frmChemPara", [&s] { return std::make_unique<frmChemPara>(s); }, TitleBar::None, true},
+        {"frmHousePara", [&s] { return std::make_unique<frmHousePara>(s); }, TitleBar::None, true},
+        {"frmConditions", [&s] { return std::make_unique<frmConditions>(s); }, TitleBar::None, true},
+        {"frmResultsF", [&] { return std::make_unique<frmResultsF>(s, nullptr, folder); },
+         TitleBar::None, true},
+        {"frmResultsT", [&] { return std::make_unique<frmResultsT>(s, nullptr, folder); },
+         TitleBar::None, true},
+        {"frmChartsDwello", [&] { return std::make_unique<frmChartsDwello>(s, nullptr, qfolder); },
+         TitleBar::None, true},
+        {"frmDiagram", [&] { return std::make_unique<frmDiagram>(s, nullptr, qfolder); },
+         TitleBar::None, true},
+        {"frmSaveFile", [&] { return std::make_unique<frmSaveFile>(s, nullptr, qfolder); },
+         TitleBar::None, true},
+    };
+    constexpr Qt::WindowFlags buttons = Qt::WindowMinimizeButtonHint
+        | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        const std::unique_ptr<QWidget> window = c.make();
+        EXPECT_EQ(TitleBarOf(window.get()), c.bar);
+        EXPECT_EQ(HasDrawnEdge(window.get()), c.edge);
+        const Qt::WindowFlags flags = window->windowFlags();
+        if (c.bar == TitleBar::None)
+            EXPECT_FALSE(flags & (buttons | Qt::WindowTitleHint));
+        if (c.bar == TitleBar::CloseOnly)
+            EXPECT_EQ(flags & (buttons & ~Qt::WindowSystemMenuHint), Qt::WindowCloseButtonHint);
+        if (c.edge) {
+            // The edge is painted on the window: its outermost pixels are
+            // dark, away from the title band at the top.
+            window->show();
+            const QImage image = window->grab().toImage();
+            const QRgb dark = window->palette().color(QPalette::Shadow).rgb();
+            const int y = image.height() - 1;
+            EXPECT_EQ(image.pixel(0, y), dark) << "bottom left";
+            EXPECT_EQ(image.pixel(image.width() - 1, y / 2), dark) << "right";
+            EXPECT_EQ(image.pixel(image.width() / 2, y), dark) << "bottom";
+            window->hide();
+        }
+    }
+}
+
+}  // namespace
