@@ -197,6 +197,11 @@ void frmEmis::Form_Load()
     SetDefaultPointer();
 }
 
+QWidget* frmEmis::OpeningFocus() const
+{
+    return cmdE_OK;
+}
+
 void frmEmis::InitFormValues()
 {
     for (int n = 0; n < MaxRooms; ++n)

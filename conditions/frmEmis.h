@@ -120,6 +120,8 @@ signals:
 protected:
     void Form_Load() override;
     void BeforeShowLoaded() override;
+    // Every showing puts the focus on OK, as the first one does.
+    QWidget* OpeningFocus() const override;
 
 private:
     void BuildRoomTab(int room);

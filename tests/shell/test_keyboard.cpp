@@ -446,6 +446,18 @@ TEST_F(Keyboard, EveryOpeningPutsTheFocusOnTheDialogsFirstControl)
         {"frmInitConc", [] { return std::make_unique<frmInitConc>(); },
          [](QWidget* w) { return static_cast<frmInitConc*>(w)->cmdInitConc_OK; },
          Button(&frmInitConc::cmdInitConc_Canc)},
+        {"frmEmis", [] { return std::make_unique<frmEmis>(); },
+         [](QWidget* w) { return static_cast<frmEmis*>(w)->cmdE_OK; },
+         Button(&frmEmis::cmdE_Canc)},
+        {"frmEmis left from another button", [] { return std::make_unique<frmEmis>(); },
+         [](QWidget* w) { return static_cast<frmEmis*>(w)->cmdE_OK; },
+         [](QWidget* w) {
+             // The user tabbed to "Default shower", then pressed Esc.
+             auto* d = static_cast<frmEmis*>(w);
+             d->Command1->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(d->Command1, Qt::Key_Escape);
+             return static_cast<QPushButton*>(nullptr);
+         }},
         {"frmSimTime", [] { return std::make_unique<frmSimTime>(); },
          [](QWidget* w) { return static_cast<frmSimTime*>(w)->txtTotalTime; },
          Button(&frmSimTime::cmdCancel)},
@@ -463,10 +475,12 @@ TEST_F(Keyboard, EveryOpeningPutsTheFocusOnTheDialogsFirstControl)
             EXPECT_TRUE(first->hasFocus() || first->isAncestorOf(QApplication::focusWidget()));
             if (auto* box = qobject_cast<QLineEdit*>(first))
                 EXPECT_EQ(box->selectedText(), box->text()) << "typing replaces the text";
-            // Leave by a button that had the focus, as a keyboard user does.
-            QPushButton* leave = o.leave(window.get());
-            leave->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(leave, Qt::Key_Return);
+            // Leave by a button that had the focus, as a keyboard user does
+            // (or as `leave` does it itself, giving no button).
+            if (QPushButton* leave = o.leave(window.get())) {
+                leave->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(leave, Qt::Key_Return);
+            }
             ASSERT_FALSE(window->isVisible());
         }
     }
