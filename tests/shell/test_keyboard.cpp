@@ -358,6 +358,14 @@ TEST_F(Keyboard, TheMarkedBoxHasTheFocusOnceTheMessageHasClosed)
     const auto cpMass = Box<CP>([](CP* d) { return d->txtMolMass; });
     const auto cpHL = Box<CP>([](CP* d) { return d->txtHL[3]; });
     const auto hpArea = Box<HP>([](HP* d) { return d->txtArea[0]; });
+    const auto hpName = Box<HP>([](HP* d) { return d->cboHouseName->lineEdit(); });
+    const auto hpRooms = Box<HP>([](HP* d) { return d->cboNumRooms->lineEdit(); });
+    const auto cpName = Box<CP>([](CP* d) { return d->cboChemName->lineEdit(); });
+    // A combo box has the focus itself, for its edit field.
+    const auto combo = [](auto box) {
+        return std::function<QWidget*(QWidget*)>(
+            [box](QWidget* w) { return box(w)->parentWidget(); });
+    };
     const auto hpDens = Box<HP>([](HP* d) { return d->txtDens[2]; });
 
     const DialogChecks dialogs[] = {
@@ -380,9 +388,13 @@ TEST_F(Keyboard, TheMarkedBoxHasTheFocusOnceTheMessageHasClosed)
         {"frmChemProp", [] { return std::make_unique<CP>(); }, Button(&CP::cmdCPOK),
          {{"empty", cpMass, "", same(cpMass)},
           {"not a number", cpHL, "1$", same(cpHL)},
-          {"zero", cpMass, "0", same(cpMass)}}},
+          {"zero", cpMass, "0", same(cpMass)},
+          {"name with a slash", cpName, "a/b", combo(cpName)},
+          {"name of blanks", cpName, "   ", combo(cpName)}}},
         {"frmHouseProp", [] { return std::make_unique<HP>(); }, Button(&HP::cmdHP_OK),
          {{"empty", hpArea, "", same(hpArea)},
+          {"empty name", hpName, "", combo(hpName)},
+          {"room count not a number", hpRooms, "x", combo(hpRooms)},
           {"negative", hpDens, "-1", same(hpDens)}}},
     };
 
