@@ -20,6 +20,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   # the shipped database is built from SQL text
   sqlite3
+  # the tests read and write numbers in a decimal-comma locale (below)
+  locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -31,4 +33,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests run the readers and writers under de_DE.UTF-8, where numbers
+# are written 0,25. Made once, only when missing; a later locale-gen keeps it
+# because /etc/locale.gen names it.
+if ! grep -qx 'de_DE\.utf8' <<<"$(locale -a 2>/dev/null)"; then
+  echo "Generating the locale de_DE.UTF-8"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  if ! grep -qx 'de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    if grep -qx '# *de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+      $SUDO sed -i 's/^# *de_DE\.UTF-8 UTF-8$/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    else
+      echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+    fi
+  fi
+  $SUDO localedef -i de_DE -c -f UTF-8 -A /usr/share/locale/locale.alias de_DE.UTF-8
 fi

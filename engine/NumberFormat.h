@@ -15,10 +15,15 @@
 // no overload for integers (convert explicitly). The text never depends on
 // the process locale. A value that is not finite is written as "inf" or "nan"
 // between the sign and the blank; the time loop never lets one reach a file.
+//
+// ParseNumber reads such a number back, again whatever the locale: "." is the
+// only decimal point, and a comma is never part of a number.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace dwello {
 
@@ -32,5 +37,13 @@ char* FormatNumber(char* dest, double value);
 
 std::string FormatNumber(float value);
 std::string FormatNumber(double value);
+
+// The number that the whole text is, blanks not allowed: an optional sign,
+// digits with at most one "." among them (at least one digit in all: "12",
+// "-0.5", ".25", "5."), then optionally "E" or "e", an optional sign and
+// digits ("1.5E-07", "2e+10"). Anything else ("1,5", "1.0172E", "inf",
+// "0x10", "#$%") is no number. A number beyond the double range is no number
+// either; one too small for it reads as 0 of its sign.
+std::optional<double> ParseNumber(std::string_view text);
 
 }  // namespace dwello

@@ -7,7 +7,7 @@
 
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <vector>
 
 namespace dwello {
@@ -22,12 +22,12 @@ std::string N(float value) { return NumCell(value); }
 std::string RoomNum(int n) { return NumCell(static_cast<double>(n)); }
 std::string Text(const QString& text) { return TextCell(text.toStdString()); }
 
-// The air density: three decimals, no blanks.
+// The air density: three decimals, no blanks, "." whatever the locale.
 std::string Fixed3(double value)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f", value);
-    return buf;
+    char buf[400];  // the widest double in fixed notation
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3);
+    return std::string(buf, result.ptr);
 }
 
 // One time series of the result sections.

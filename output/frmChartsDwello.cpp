@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValueAxis>
@@ -197,6 +198,10 @@ void frmChartsDwello::BuildControls()
     chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart_->setMargins(QMargins(6, 6, 12, 6));
+    // Axis labels with "." as the decimal point, as every number of the
+    // program, whatever the user's locale.
+    chart_->setLocalizeNumbers(false);
+    chart_->setLocale(QLocale::c());
     chrtDwello = new QChartView(chart_, this);
     chrtDwello->setRenderHint(QPainter::Antialiasing);
     chrtDwello->setFrameShape(QFrame::StyledPanel);

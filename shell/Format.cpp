@@ -1,9 +1,11 @@
 #include "shell/Format.h"
 
-#include <QLocale>
+#include "engine/NumberFormat.h"
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 #include <string>
 
 namespace dwello {
@@ -18,15 +20,21 @@ struct Digits {
 
 Digits SignificantDigits(double x)
 {
+    // "d.dddddddddddddde+XX", with "." whatever the locale.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    const auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
     Digits d;
     d.digits.reserve(15);
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != result.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             d.digits.push_back(*p);
-    d.exponent = std::atoi(p + 1);
+    if (p != result.ptr) {
+        const char* e = p + 1;
+        if (e != result.ptr && *e == '+')
+            ++e;
+        std::from_chars(e, result.ptr, d.exponent);
+    }
     return d;
 }
 
@@ -82,12 +90,11 @@ QString Scientific(double x)
         n.resize(3);
         ++exponent;
     }
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%s%c.%cE%c%02d", x < 0 ? "-" : "", n[0], n[1],
-                  exponent < 0 ? '-' : '+', std::abs(exponent));
-    // Two decimals: the third significant digit follows the second.
-    std::string text(buf);
-    text.insert(text.find('E'), 1, n[2]);
+    // One digit, ".", two decimals, "E", the sign, at least two digits.
+    const std::string digits = std::to_string(std::abs(exponent));
+    std::string text = x < 0 ? "-" : "";
+    text += {n[0], '.', n[1], n[2], 'E', exponent < 0 ? '-' : '+'};
+    text += (digits.size() < 2 ? "0" : "") + digits;
     return QString::fromStdString(text);
 }
 
@@ -127,9 +134,15 @@ QString FormatForDisplay(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return QStringLiteral("");
-    bool ok = false;
-    const double x = QLocale::c().toDouble(trimmed, &ok);
-    return ok ? FormatForDisplay(x) : text;
+    // The texts come from the result files: "." is their decimal point
+    // whatever the user's locale.
+    const std::optional<double> x = ParseNumber(trimmed.toStdString());
+    return x ? FormatForDisplay(*x) : text;
+}
+
+void PinNumericLocale()
+{
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace dwello

@@ -22,4 +22,11 @@ QString FormatForDisplay(double value);
 // text; a text that holds no number comes back unchanged.
 QString FormatForDisplay(const QString& text);
 
+// Puts the C library's number handling back to "." as the decimal point
+// after QApplication has taken the user's locale (LC_ALL from a German
+// desktop, say); dates, texts and everything else keep the user's locale.
+// The program's readers and writers never depend on it; this is the belt to
+// their braces. Called once at start-up, right after QApplication exists.
+void PinNumericLocale();
+
 }  // namespace dwello

@@ -1,5 +1,6 @@
 #include "shell/NumericCheck.h"
 
+#include "engine/NumberFormat.h"
 #include "shell/AppState.h"
 #include "shell/MessageBox.h"
 #include "shell/UiHelpers.h"
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -73,29 +73,13 @@ std::optional<double> TryVal(const QString& text)
         }
     }
 
+    // Beyond the double range: no value; too small for it: 0.
     number = (intPart.empty() ? "0" : intPart) + "." + (fracPart.empty() ? "0" : fracPart) + "e"
         + std::to_string(exponent);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (ec == std::errc::result_out_of_range) {
-        // Too large or too small: the place of the first significant digit
-        // tells which.
-        const std::string all = intPart + fracPart;
-        const std::size_t first = all.find_first_not_of('0');
-        if (first == std::string::npos) {
-            value = 0;
-        } else {
-            const long long place = static_cast<long long>(intPart.size()) - 1
-                - static_cast<long long>(first) + exponent;
-            if (place > 0)
-                return std::nullopt;
-            value = 0;
-        }
-    } else if (ec != std::errc() || std::isinf(value)) {
+    const std::optional<double> value = ParseNumber(number);
+    if (!value)
         return std::nullopt;
-    }
-    return negative ? -value : value;
+    return negative ? -*value : *value;
 }
 
 double Val(const QString& text)

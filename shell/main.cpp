@@ -1,3 +1,4 @@
+#include "shell/Format.h"
 #include "shell/ProgramFolders.h"
 #include "shell/Wiring.h"
 #include "shell/frmSplash.h"
@@ -7,6 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    dwello::PinNumericLocale();
     // Also the title of a message box that has none of its own.
     QApplication::setApplicationName(QStringLiteral("Dwello"));
     dwello::EnsureWorkFolders();

@@ -1,7 +1,6 @@
 #include "views/TempFileReader.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "engine/NumberFormat.h"
 
 namespace dwello {
 
@@ -42,19 +41,7 @@ std::vector<std::string> SplitTempFileLine(std::string_view line)
 
 std::optional<double> ParseTempFileNumber(std::string_view field)
 {
-    const std::string text(Trim(field));
-    if (text.empty())
-        return std::nullopt;
-    // strtod rather than from_chars: it takes the "E+10" and ".5" forms and
-    // the C locale is the one the engine writes in.
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size())
-        return std::nullopt;
-    if (errno == ERANGE && value != 0)  // overflow; underflow gives a usable 0 or subnormal
-        return std::nullopt;
-    return value;
+    return ParseNumber(Trim(field));
 }
 
 const std::string& FieldOrEmpty(const std::vector<std::string>& fields, std::size_t index)

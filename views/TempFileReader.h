@@ -31,7 +31,8 @@
 //     IsOpen() is false, the title and column names are empty and Next()
 //     returns false at once. Nothing throws and nothing is reported.
 //   - Fields are returned as texts, exactly as written apart from the blanks;
-//     ParseTempFileNumber turns one into a number when the caller needs one.
+//     ParseTempFileNumber turns one into a number when the caller needs one,
+//     whatever the locale of the process.
 //     Field counts are not checked: a short line simply has fewer fields, and
 //     a caller asking for a field that is not there should treat it as empty
 //     (FieldOrEmpty does that).
@@ -63,7 +64,8 @@ std::vector<std::string> SplitTempFileLine(std::string_view line);
 
 // The number a field holds, or nothing for "-", an empty field or any text
 // that is not entirely a number (surrounding blanks allowed). Accepts the
-// forms the engine writes: "12", "-0.5", ".25", "1.5E-07", "2E+10".
+// forms the engine writes: "12", "-0.5", ".25", "1.5E-07", "2E+10"; "." is
+// the decimal point in every locale (ParseNumber).
 std::optional<double> ParseTempFileNumber(std::string_view field);
 
 // fields[index], or the empty text when the line has no such field.

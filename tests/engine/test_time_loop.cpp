@@ -8,6 +8,7 @@
 
 #include "engine/NumberFormat.h"
 #include "engine/TimeLoop.h"
+#include "tests/DecimalCommaLocale.h"
 #include "tests/engine/RunFixtures.h"
 
 using namespace dwello;
@@ -168,6 +169,32 @@ INSTANTIATE_TEST_SUITE_P(
         LastPassCase{2.5f, 1, 3, " 2 "},                   //
         LastPassCase{10, 0.3f, 34, " 9.900001 "},          //
         LastPassCase{230.0005f, 0.001f, 230001, " 230 "}));  // 230000.5 steps
+
+TEST(TimeLoop, ADecimalCommaLocaleWritesTheSameFiles)
+{
+    const auto run = [](const ScratchFolder& folder) {
+        SimState s = QuietHouse(2, 0.05f, 3, KawOption::SolubilityVapourPressure);
+        SetShower(s);
+        s.EmisType[Air][1] = EmissionType::Constant;
+        s.EmisRate[Air][1] = 0.25;
+        s.InitConc[SoftSurfaces][0] = 1000;
+        CalcParameters(s);
+        ASSERT_EQ(RunSimulation(s, folder.Path()).Outcome, RunOutcome::Complete);
+    };
+    ScratchFolder plain;
+    ScratchFolder german;
+    run(plain);
+    {
+        DecimalCommaLocale locale;
+        ASSERT_TRUE(locale.Active()) << locale.Error();
+        run(german);
+    }
+    for (TempFileId id : AllTempFiles) {
+        const std::string written = ReadBytes(german / TempFileName(id));
+        EXPECT_EQ(written, ReadBytes(plain / TempFileName(id))) << TempFileName(id);
+        EXPECT_NE(written.find("\r\n 0.05 ,"), std::string::npos) << TempFileName(id);
+    }
+}
 
 TEST(TimeLoop, ConstantSourceEmitsOverTheWholeTotalTime)
 {

@@ -4,11 +4,14 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QValueAxis>
 
@@ -16,6 +19,7 @@
 #include "output/frmChartsDwello.h"
 #include "shell/NorvCheckBox.h"
 #include "shell/UiHelpers.h"
+#include "tests/DecimalCommaLocale.h"
 #include "tests/output/ChartFixtures.h"
 #include "shell/HelpTopics.h"
 
@@ -252,6 +256,29 @@ TEST_F(ChartWindow, OpensOnRoomOneInFugacity)
     EXPECT_EQ(axisX->min(), 0);
     EXPECT_EQ(axisX->max(), 50);
     EXPECT_EQ(axisX->titleText(), QString("Time (h)"));
+}
+
+TEST_F(ChartWindow, AxisLabelsKeepTheirDecimalPointInADecimalCommaLocale)
+{
+    DecimalCommaLocale german;
+    ASSERT_TRUE(german.Active()) << german.Error();
+    WriteChartFiles(dir, 1, 101);
+    state = ChartState(1, true, 2.5f);
+    window = std::make_unique<frmChartsDwello>(state, nullptr, FolderText(dir));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (auto* s : window->Chart()->series())
+        EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 100);
+    QStringList labels;
+    for (QGraphicsItem* item : window->Chart()->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            labels << text->toPlainText();
+    // The time axis runs from 0 to 2.5 h in steps of 0.5.
+    EXPECT_TRUE(labels.contains("0.5")) << labels.join(" | ").toStdString();
+    EXPECT_TRUE(labels.contains("2.5")) << labels.join(" | ").toStdString();
+    const QRegularExpression decimalComma("^-?[0-9]+,[0-9]+");
+    for (const QString& label : labels)
+        EXPECT_FALSE(decimalComma.match(label).hasMatch()) << label.toStdString();
 }
 
 TEST_F(ChartWindow, RedrawingFreesTheAxesAndSeriesItReplaces)

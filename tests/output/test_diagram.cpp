@@ -7,6 +7,7 @@
 
 #include "output/DiagramValues.h"
 #include "output/frmDiagram.h"
+#include "tests/DecimalCommaLocale.h"
 #include "tests/output/ChartFixtures.h"
 #include "shell/HelpTopics.h"
 
@@ -242,6 +243,23 @@ TEST_F(DiagramWindow, ATimeWithoutARowLeavesTheLabelsAsTheyWere)
     EXPECT_EQ(state.CurrentTime, 0.75f);
     EXPECT_EQ(Text(A::Fugacity, 3), "Fug. " + Num(8, 2) + " nPa");
     EXPECT_EQ(Text(A::Flux1, 1), Num(8 + 24, 2));
+}
+
+TEST_F(DiagramWindow, EveryTimeFindsItsRowInADecimalCommaLocale)
+{
+    DecimalCommaLocale german;
+    ASSERT_TRUE(german.Active()) << german.Error();
+    Open(1, true, 5);
+    auto& w = *window;
+    EXPECT_EQ(w.cboTime->itemText(1), QString("0.25"));
+    EXPECT_EQ(state.CurrentTime, 1.0f);
+    EXPECT_EQ(Text(A::Fugacity, 3), "Fug. " + Num(8, 4) + " nPa");
+    for (int row = 0; row < 5; ++row) {
+        w.cboTime->setCurrentIndex(row);
+        EXPECT_EQ(state.CurrentTime, static_cast<float>(TimeOf(row)));
+        EXPECT_EQ(Text(A::Fugacity, 3), "Fug. " + Num(8, row) + " nPa") << "row " << row;
+        EXPECT_EQ(Text(A::Flux1, 1), Num(8 + 24, row)) << "row " << row;
+    }
 }
 
 TEST_F(DiagramWindow, MissingFilesAndPictureLeaveAUsableWindow)

@@ -3,6 +3,7 @@
 #include "output/CsvText.h"
 #include "output/FullResults.h"
 #include "tests/output/CsvChecks.h"
+#include "tests/DecimalCommaLocale.h"
 #include "tests/output/Golden.h"
 #include "tests/output/ResultFixtures.h"
 
@@ -39,6 +40,23 @@ TEST_F(FullResults, OneRoomWithoutCommentsMatchesItsGoldenFile)
     // A series whose file holds only its heading lines gives no rows.
     WriteTempFile(temp.path(), {"Results-EmisFluxM.csv", 4, 0}, 1, 0, false);
     ExpectGolden(Write(OneRoomRun()), "full-results-1-room.csv");
+}
+
+TEST_F(FullResults, ADecimalCommaLocaleWritesTheSameFileInItsOwnDateForm)
+{
+    WriteTempFiles(temp.path(), 3, true);
+    QByteArray file;
+    {
+        DecimalCommaLocale german;
+        ASSERT_TRUE(german.Active()) << german.Error();
+        file = Write(ThreeRoomRun());
+    }
+    // The date is in the user's short form; every number as in C.
+    const QByteArray germanDate = "\r\nDate:,05.03.24,Time:,14:07:33\r\n";
+    ASSERT_TRUE(file.contains(germanDate)) << file.left(400).toStdString();
+    file.replace(germanDate, "\r\nDate:,5 Mar 2024,Time:,14:07:33\r\n");
+    EXPECT_TRUE(file.contains("\r\nAir,1.185\r\n"));
+    ExpectGolden(file, "full-results-3-rooms.csv");
 }
 
 TEST_F(FullResults, ThreeRoomsWithCommentsAndWaterUseMatchGoldenFile)

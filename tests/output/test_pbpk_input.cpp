@@ -2,6 +2,7 @@
 
 #include "output/CsvText.h"
 #include "output/PbpkInput.h"
+#include "tests/DecimalCommaLocale.h"
 #include "tests/output/Golden.h"
 #include "tests/output/ResultFixtures.h"
 
@@ -37,6 +38,14 @@ TEST_F(PbpkInput, OneRoomMatchesItsGoldenFile)
 TEST_F(PbpkInput, ThreeRoomsMatchTheirGoldenFile)
 {
     WriteTempFiles(temp.path(), 3, true);
+    ExpectGolden(Write(ThreeRoomRun()), "pbpk-3-rooms.csv");
+}
+
+TEST_F(PbpkInput, ADecimalCommaLocaleWritesTheSameFile)
+{
+    WriteTempFiles(temp.path(), 3, true);
+    DecimalCommaLocale german;
+    ASSERT_TRUE(german.Active()) << german.Error();
     ExpectGolden(Write(ThreeRoomRun()), "pbpk-3-rooms.csv");
 }
 

@@ -13,6 +13,7 @@
 #include "output/FullResults.h"
 #include "output/PbpkInput.h"
 #include "shell/Format.h"
+#include "tests/DecimalCommaLocale.h"
 #include "tests/engine/Scenario.h"
 #include "tests/output/ResultFixtures.h"
 #include "views/FlexGrid.h"
@@ -22,8 +23,10 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 
+#include <charconv>
 #include <fstream>
 #include <functional>
+#include <system_error>
 
 using namespace dwello;
 
@@ -59,11 +62,41 @@ QString Shown(const std::vector<std::string>& line, int field)
     return FormatForDisplay(QString::fromStdString(FieldOrEmpty(line, static_cast<std::size_t>(field))));
 }
 
-class ReadersAfterARun : public ::testing::TestWithParam<const char*> {
+// The scenario, and whether the run and its readers work in a decimal-comma
+// locale, as on a German desktop.
+struct ReaderCase {
+    const char* scenario;
+    bool decimalComma;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* out)
+{
+    *out << c.scenario << (c.decimalComma ? " in a decimal-comma locale" : "");
+}
+
+class ReadersAfterARun : public ::testing::TestWithParam<ReaderCase> {
 protected:
-    void SetUp() override { run_ = Compute(GetParam()); }
+    void SetUp() override
+    {
+        if (GetParam().decimalComma) {
+            german_ = std::make_unique<dwello::testing::DecimalCommaLocale>();
+            ASSERT_TRUE(german_->Active()) << german_->Error();
+        }
+        run_ = Compute(GetParam().scenario);
+    }
+    void TearDown() override { german_.reset(); }
+    std::unique_ptr<dwello::testing::DecimalCommaLocale> german_;
     std::unique_ptr<RunFiles> run_;
 };
+
+// The number a field holds, read here without the program's reader.
+double Number(const std::string& field)
+{
+    double value = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    EXPECT_TRUE(ec == std::errc() && end == field.data() + field.size()) << field;
+    return value;
+}
 
 // Field of column c (1 ..) of a table for room r, or -1 for a "-" cell.
 struct TableCase {
@@ -177,9 +210,9 @@ TEST_P(ReadersAfterARun, ChartPointsAreTheBoxesFieldsTimesAMillion)
             ASSERT_EQ(one.points.size(), std::min<qsizetype>(100, static_cast<qsizetype>(lines.size())));
             for (qsizetype j = 0; j < one.points.size(); ++j) {
                 const auto& line = lines[static_cast<std::size_t>(j)];
-                EXPECT_EQ(one.points[j].x(), static_cast<float>(std::stod(line[0])));
+                EXPECT_EQ(one.points[j].x(), static_cast<float>(Number(line[0])));
                 EXPECT_EQ(one.points[j].y(),
-                          static_cast<double>(static_cast<float>(std::stod(line[static_cast<std::size_t>(field)]))) * 1e6)
+                          static_cast<double>(static_cast<float>(Number(line[static_cast<std::size_t>(field)]))) * 1e6)
                     << q.file << " box " << one.box << " line " << j;
             }
         }
@@ -274,12 +307,14 @@ TEST_P(ReadersAfterARun, SavedRowsAreTheFilesLinesAndPbpkCellsTheirFugacities)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ReadersAfterARun,
-                         ::testing::Values("three-rooms-supersaturated.json", "two-rooms.json"),
+                         ::testing::Values(ReaderCase{"three-rooms-supersaturated.json", false},
+                                           ReaderCase{"two-rooms.json", false},
+                                           ReaderCase{"two-rooms.json", true}),
                          [](const auto& info) {
-                             std::string name = info.param;
+                             std::string name = info.param.scenario;
                              name = name.substr(0, name.find('.'));
                              for (char& c : name)
                                  if (c == '-')
                                      c = '_';
-                             return name;
+                             return name + (info.param.decimalComma ? "_decimal_comma" : "");
                          });

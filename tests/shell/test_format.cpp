@@ -1,7 +1,13 @@
 #include "shell/Format.h"
 
+#include "engine/NumberFormat.h"
+#include "tests/DecimalCommaLocale.h"
+
+#include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +78,29 @@ TEST(FormatForDisplay, BandsAndEdges)
 {
     for (const Case& c : Cases)
         EXPECT_EQ(FormatForDisplay(c.value).toStdString(), std::string(c.text)) << c.value;
+}
+
+TEST(FormatForDisplay, ADecimalCommaLocaleChangesNoText)
+{
+    dwello::testing::DecimalCommaLocale german;
+    ASSERT_TRUE(german.Active()) << german.Error();
+    for (const Case& c : Cases) {
+        EXPECT_EQ(FormatForDisplay(c.value).toStdString(), std::string(c.text)) << c.value;
+        // As the views pass it: the text a result file holds.
+        const std::string written = dwello::FormatNumber(c.value);
+        EXPECT_EQ(FormatForDisplay(QString::fromStdString(written)).toStdString(), std::string(c.text)) << written;
+    }
+    // A comma is no decimal point in the result files.
+    EXPECT_EQ(FormatForDisplay(QStringLiteral("0,25")), QStringLiteral("0,25"));
+}
+
+TEST(PinNumericLocale, GivesTheCLibraryItsDecimalPointBackAndKeepsTheRest)
+{
+    dwello::testing::DecimalCommaLocale german;
+    ASSERT_TRUE(german.Active()) << german.Error();
+    dwello::PinNumericLocale();
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    EXPECT_EQ(std::string(std::setlocale(LC_TIME, nullptr)), dwello::testing::DecimalCommaLocaleName);
 }
 
 TEST(FormatForDisplay, HalvesRoundAwayFromZero)

@@ -1,6 +1,7 @@
 #include "shell/AppState.h"
 #include "shell/MessageBox.h"
 #include "shell/NumericCheck.h"
+#include "tests/DecimalCommaLocale.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -105,6 +106,8 @@ const TextCase TextCases[] = {
     {"abc", {Step::NonNumeric, Step::NonNumeric, Step::NonNumeric, Step::NonNumeric, Step::NonNumeric, Step::NonNumeric}, {}},
 };
 
+void ExpectEachTextUnderEachOptionSet();
+
 const char* StepName(std::optional<Step> s)
 {
     if (!s)
@@ -118,6 +121,25 @@ const char* StepName(std::optional<Step> s)
 
 TEST(NumericCheck, EachTextUnderEachOptionSet)
 {
+    ExpectEachTextUnderEachOptionSet();
+}
+
+TEST(NumericCheck, ADecimalCommaLocaleReadsAndRefusesTheSameTexts)
+{
+    dwello::testing::DecimalCommaLocale german;
+    ASSERT_TRUE(german.Active()) << german.Error();
+    ExpectEachTextUnderEachOptionSet();
+    // The German way of writing a quarter is refused, not read as 0 or 25.
+    EXPECT_FALSE(IsNumericText(QStringLiteral("0,25")));
+    EXPECT_EQ(JudgeNumericText(QStringLiteral("0.25"), {}).value, 0.25);
+    EXPECT_EQ(Val(QStringLiteral("-1.5E-2")), -0.015);
+    EXPECT_EQ(Val(QStringLiteral("0,25")), 0);
+}
+
+namespace {
+
+void ExpectEachTextUnderEachOptionSet()
+{
     for (const TextCase& c : TextCases) {
         for (std::size_t i = 0; i < std::size(Sets); ++i) {
             const NumericVerdict v = JudgeNumericText(QString::fromUtf8(c.text), Sets[i].options);
@@ -130,6 +152,8 @@ TEST(NumericCheck, EachTextUnderEachOptionSet)
         }
     }
 }
+
+}  // namespace
 
 TEST(NumericCheck, CharacterStepNamesTheFiveCharacters)
 {

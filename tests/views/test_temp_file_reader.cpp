@@ -1,6 +1,7 @@
 #include "views/TempFileReader.h"
 
 #include "TempFiles.h"
+#include "tests/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST(TempFileReader, ReadsAtMostTheLinesAskedAndStopsAtTheEnd)
     }
 }
 
-TEST(TempFileReader, ParsesTheNumberFormsTheEngineWrites)
+TEST(TempFileReader, ParsesTheNumberFormsTheEngineWritesInEveryLocale)
 {
     struct Case {
         const char* text;
@@ -103,14 +104,23 @@ TEST(TempFileReader, ParsesTheNumberFormsTheEngineWrites)
         {" 12 ", 12.0},   {"-0.5", -0.5},     {".25", 0.25},      {"1.5E-07", 1.5e-7},
         {"2E+10", 2e10},  {" 0 ", 0.0},       {"-", std::nullopt}, {"", std::nullopt},
         {"  ", std::nullopt}, {"12abc", std::nullopt}, {"Room 1", std::nullopt},
+        {" 0.25 ", 0.25}, {"0,25", std::nullopt}, {"1.01724923669826E", std::nullopt},
+        {"#$%", std::nullopt}, {"inf", std::nullopt},
     };
-    for (const Case& c : cases) {
-        const auto value = ParseTempFileNumber(c.text);
-        ASSERT_EQ(value.has_value(), c.value.has_value()) << "'" << c.text << "'";
-        if (value) {
-            EXPECT_DOUBLE_EQ(*value, *c.value) << "'" << c.text << "'";
+    const auto expectCases = [&] {
+        for (const Case& c : cases) {
+            const auto value = ParseTempFileNumber(c.text);
+            ASSERT_EQ(value.has_value(), c.value.has_value()) << "'" << c.text << "'";
+            if (value) {
+                EXPECT_EQ(*value, *c.value) << "'" << c.text << "'";
+            }
         }
-    }
+    };
+    expectCases();
+    // A German desktop writes 0,25; the files never do.
+    testing::DecimalCommaLocale german;
+    ASSERT_TRUE(german.Active()) << german.Error();
+    expectCases();
 }
 
 TEST(TempFileReader, FieldOrEmptyGuardsShortLines)
