@@ -286,6 +286,12 @@ const char* TempFileName(TempFileId id)
     return Names[static_cast<int>(id) - 1];
 }
 
+bool TempFileFieldIsDash(const SimState& s, TempFileId id, int field)
+{
+    // Each compartment's amounts: sorbed, pure, total.
+    return (id == Id::AmountG || id == Id::AmountM) && !Capped(s) && field > 0 && (field - 1) % 3 != 2;
+}
+
 int TempFileFieldCount(TempFileId id, int rooms)
 {
     switch (id) {

@@ -98,6 +98,11 @@ const char* TempFileName(TempFileId id);
 // Fields of line 2 and of every row of the file for a house of `rooms` rooms.
 int TempFileFieldCount(TempFileId id, int rooms);
 
+// True when field `field` (0 the time) of every row of the file holds the
+// text "-" rather than a number: the sorbed and pure amounts of files 5 and
+// 6 unless the run's KawOption is 3.
+bool TempFileFieldIsDash(const SimState& s, TempFileId id, int field);
+
 // The 17 open files of one run.
 class TempFileSet {
 public:

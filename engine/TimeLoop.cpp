@@ -128,10 +128,8 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
     ClearFluxes(s);
 
     s.CurrentTime = 0;
-    const double step = static_cast<double>(s.TimeStep);
-    double sinceRecord = 0;
+    IntervalClock intervalRecords(s.TotalTime);
     s.TotalTime_d = s.TotalTime / 24.0f;
-    const long long printInterval = Hundredths(static_cast<double>(s.TotalTime) / FullPrintCount);
     s.PrintCount = PrintCountFor(s.TotalTime, s.TimeStep);
     for (int r = 0; r < s.RoomCount; ++r)
         s.RoomMassEmitted[r] = 0;
@@ -148,8 +146,7 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
     const PassSchedule schedule = SchedulePasses(s.TotalTime, s.TimeStep);
     const auto passes = static_cast<std::int64_t>(schedule.Passes);
     for (std::int64_t pass = 1; pass <= passes; ++pass) {
-        s.CurrentTime = pass < passes ? static_cast<float>(static_cast<double>(pass) * step) : schedule.LastTime;
-        sinceRecord += step;
+        s.CurrentTime = PassTime(schedule, pass, s.TimeStep);
 
         RungeKuttaStep(s);
         AccumulateEmissions(s);  // the schedule just integrated
@@ -162,11 +159,10 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         if (!FugacitiesAreInRange(s))
             return Fail(OutOfRangeMessage(s, s.CurrentTime));
 
-        if (s.CurrentTime != s.TotalTime && Hundredths(sinceRecord) >= printInterval) {
+        if (intervalRecords.Due(s.CurrentTime, s.TimeStep)) {
             if (!StateIsInRange(s))
                 return Fail(OutOfRangeMessage(s, s.CurrentTime));
             WriteIntervalRows(s, files_);
-            sinceRecord = 0;
         }
         WriteFugacityAll(s, files_);
         if (files_.Failed())
@@ -217,6 +213,41 @@ PassSchedule SchedulePasses(float totalTime, float timeStep)
     while (static_cast<float>((passes + 1) * step) <= totalTime)
         ++passes;
     return {passes, passes > 0 ? static_cast<float>(passes * step) : 0.0f};
+}
+
+float PassTime(const PassSchedule& schedule, std::int64_t pass, float timeStep)
+{
+    const auto passes = static_cast<std::int64_t>(schedule.Passes);
+    return pass < passes ? static_cast<float>(static_cast<double>(pass) * static_cast<double>(timeStep))
+                         : schedule.LastTime;
+}
+
+IntervalClock::IntervalClock(float totalTime)
+    : totalTime_(totalTime), interval_(Hundredths(static_cast<double>(totalTime) / FullPrintCount))
+{
+}
+
+bool IntervalClock::Due(float passTime, float timeStep)
+{
+    sinceRecord_ += static_cast<double>(timeStep);
+    if (passTime == totalTime_ || Hundredths(sinceRecord_) < interval_)
+        return false;
+    sinceRecord_ = 0;
+    return true;
+}
+
+RunRecordCounts CompleteRunRecords(float totalTime, float timeStep)
+{
+    if (!TimesRefusal(totalTime, timeStep).empty())
+        return {};
+    const PassSchedule schedule = SchedulePasses(totalTime, timeStep);
+    const auto passes = static_cast<std::int64_t>(schedule.Passes);
+    IntervalClock clock(totalTime);
+    RunRecordCounts counts{1 + passes, 1};
+    for (std::int64_t pass = 1; pass <= passes; ++pass)
+        if (clock.Due(PassTime(schedule, pass, timeStep), timeStep))
+            ++counts.Interval;
+    return counts;
 }
 
 RunResult RunSimulation(SimState& s, const std::filesystem::path& tempFolder, RunObserver* observer)

@@ -21,6 +21,7 @@
 // more, else that ratio rounded to the nearest integer, halves to even.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,34 @@ struct PassSchedule {
     float LastTime = 0;
 };
 PassSchedule SchedulePasses(float totalTime, float timeStep);
+
+// The time of pass `pass` (1 to schedule.Passes) of that schedule.
+float PassTime(const PassSchedule& schedule, std::int64_t pass, float timeStep);
+
+// Which passes write an interval record, as described above. The time loop
+// and whoever checks the files it wrote ask the same clock.
+class IntervalClock {
+public:
+    explicit IntervalClock(float totalTime);
+    // Called once for every pass, in order, with the pass's time; true when
+    // that pass writes an interval record.
+    bool Due(float passTime, float timeStep);
+
+private:
+    float totalTime_;
+    long long interval_;      // TotalTime / 100 in hundredths of an hour
+    double sinceRecord_ = 0;  // hours since the last record
+};
+
+// The data lines a complete run of these times writes: in the every-pass
+// fugacity file one for time zero and one per pass, in each of the other 16
+// files one for time zero and one per interval record (which may be more or
+// fewer than PrintCount). Both 0 for times that no run accepts.
+struct RunRecordCounts {
+    std::int64_t AllSteps = 0;
+    std::int64_t Interval = 0;
+};
+RunRecordCounts CompleteRunRecords(float totalTime, float timeStep);
 
 // Runs one computation on the caller's thread. Requires CalcParameters for
 // the current inputs and the conditions set. tempFolder is created when

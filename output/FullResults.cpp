@@ -40,9 +40,7 @@ struct SeriesBlock {
     const char* roomNames;   // a first column-name line, repeated per room; "" for none
     const char* columns;     // repeated per room after "Time (h)"
     const char* columnTail;
-    const char* file;
-    int perRoom;             // fields per room of the temporary file
-    int houseWide;           // fields after the rooms
+    TempFileId file;
     int emptyAfter;
 };
 
@@ -90,7 +88,7 @@ private:
     void DValues();
     void EquivFlows();
     void Series(const SeriesBlock& b, bool fate);
-    void CopyRows(const char* file, int perRoom, int houseWide);
+    void CopyRows(TempFileId file);
 
     // The pieces that `piece(r)` gives for every room, joined.
     template <typename F>
@@ -436,14 +434,13 @@ void FullResultsWriter::Series(const SeriesBlock& b, bool fate)
     if (*b.roomNames)
         w_.Line(Repeat(b.roomNames));
     w_.Line("Time (h)" + Repeat(b.columns) + b.columnTail);
-    CopyRows(b.file, b.perRoom, b.houseWide);
+    CopyRows(b.file);
     w_.Empty(b.emptyAfter);
 }
 
-void FullResultsWriter::CopyRows(const char* file, int perRoom, int houseWide)
+void FullResultsWriter::CopyRows(TempFileId file)
 {
-    const std::size_t fieldCount = 1 + static_cast<std::size_t>(perRoom * rooms_ + houseWide);
-    TempRowReader rows(std::filesystem::path(tempDir_.toStdString()) / file, fieldCount);
+    TempRowReader rows(s_, std::filesystem::path(tempDir_.toStdString()), file);
     if (s_.RoomCount < 1 || s_.RoomCount > RoomSlots)
         return;
     std::vector<std::string> fields;
@@ -467,25 +464,25 @@ void FullResultsWriter::Results()
 
     // clang-format off
     const SeriesBlock fateSeries[] = {
-        {"Fugacity", "Pa", ",,,", false, ",Whole House,Room 1", "", CompColumns, ",Air Circulator, Water", "Results-Fugacity-only100.csv", 4, 2, 1},
-        {"Concentration", gPerCube.c_str(), ",,,", false, ",Whole House,Room 1", "", CompColumns, ",Air Circulator,Water", "Results-ConcentrationG.csv", 4, 2, 1},
-        {"Concentration", molPerCube.c_str(), ",,,", false, ",Whole House,Room 1", "", CompColumns, ",Air Circulator,Water", "Results-ConcentrationM.csv", 4, 2, 2},
-        {"Amount", gramUnit.c_str(), ",,,,,,,,,,,", false, "", AmountNames, AmountColumns, "", "Results-AmountG.csv", 12, 0, 2},
-        {"Amount", moleUnit.c_str(), ",,,,,,,,,,,", false, "", AmountNames, AmountColumns, "", "Results-AmountM.csv", 12, 0, 2},
-        {"Mass by Area", gPerSquare.c_str(), ",,", true, "", "", ",Soft surfaces,Hard Surfaces,Wallboard", "", "Results-AmountPerAreaG.csv", 3, 0, 1},
-        {"Mass by Area", molPerSquare.c_str(), ",,", true, "", "", ",Soft surfaces,Hard Surfaces,Wallboard", "", "Results-AmountPerAreaM.csv", 3, 0, 2},
+        {"Fugacity", "Pa", ",,,", false, ",Whole House,Room 1", "", CompColumns, ",Air Circulator, Water", TempFileId::FugacityOnly100, 1},
+        {"Concentration", gPerCube.c_str(), ",,,", false, ",Whole House,Room 1", "", CompColumns, ",Air Circulator,Water", TempFileId::ConcentrationG, 1},
+        {"Concentration", molPerCube.c_str(), ",,,", false, ",Whole House,Room 1", "", CompColumns, ",Air Circulator,Water", TempFileId::ConcentrationM, 2},
+        {"Amount", gramUnit.c_str(), ",,,,,,,,,,,", false, "", AmountNames, AmountColumns, "", TempFileId::AmountG, 2},
+        {"Amount", moleUnit.c_str(), ",,,,,,,,,,,", false, "", AmountNames, AmountColumns, "", TempFileId::AmountM, 2},
+        {"Mass by Area", gPerSquare.c_str(), ",,", true, "", "", ",Soft surfaces,Hard Surfaces,Wallboard", "", TempFileId::AmountPerAreaG, 1},
+        {"Mass by Area", molPerSquare.c_str(), ",,", true, "", "", ",Soft surfaces,Hard Surfaces,Wallboard", "", TempFileId::AmountPerAreaM, 2},
     };
     const SeriesBlock transportSeries[] = {
-        {"Advection", "g/h", ",,,", false, "", "", AdvColumns, "", "Results-FluxAdvG.csv", 4, 0, 1},
-        {"Advection", "mol/h", ",,,", false, "", "", AdvColumns, "", "Results-FluxAdvM.csv", 4, 0, 1},
-        {"Reaction", "g/h", ",,,", false, "", "", CompColumns, "", "Results-FluxReactG.csv", 4, 0, 1},
-        {"Reaction", "mol/h", ",,,", false, "", "", CompColumns, "", "Results-FluxReactM.csv", 4, 0, 1},
-        {"Intermedia", "g/h", ",,,,,", false, "", "", InterColumns, "", "Results-FluxInterG.csv", 6, 0, 1},
-        {"Intermedia", "mol/h", ",,,,,", false, "", "", InterColumns, "", "Results-FluxInterM.csv", 6, 0, 2},
+        {"Advection", "g/h", ",,,", false, "", "", AdvColumns, "", TempFileId::FluxAdvG, 1},
+        {"Advection", "mol/h", ",,,", false, "", "", AdvColumns, "", TempFileId::FluxAdvM, 1},
+        {"Reaction", "g/h", ",,,", false, "", "", CompColumns, "", TempFileId::FluxReactG, 1},
+        {"Reaction", "mol/h", ",,,", false, "", "", CompColumns, "", TempFileId::FluxReactM, 1},
+        {"Intermedia", "g/h", ",,,,,", false, "", "", InterColumns, "", TempFileId::FluxInterG, 1},
+        {"Intermedia", "mol/h", ",,,,,", false, "", "", InterColumns, "", TempFileId::FluxInterM, 2},
     };
     const SeriesBlock emissionSeries[] = {
-        {"Emissions", "g/h", ",,,", false, "", "", CompColumns, "", "Results-EmisFluxG.csv", 4, 0, 1},
-        {"Emissions", "mol/h", ",,,", false, "", "", CompColumns, "", "Results-EmisFluxM.csv", 4, 0, 1},
+        {"Emissions", "g/h", ",,,", false, "", "", CompColumns, "", TempFileId::EmisFluxG, 1},
+        {"Emissions", "mol/h", ",,,", false, "", "", CompColumns, "", TempFileId::EmisFluxM, 1},
     };
     // clang-format on
 

@@ -15,8 +15,7 @@ void WritePbpkInput(const SimState& s, const QString& tempDir, QIODevice& out)
     const int rooms = std::clamp<int>(s.RoomCount, 0, RoomSlots);
     // Per row: the time, air, soft, hard, wallboard of each room, then the
     // air circulator and the water.
-    const std::size_t fieldCount = 1 + 4 * static_cast<std::size_t>(rooms) + 2;
-    TempRowReader rows(std::filesystem::path(tempDir.toStdString()) / "Results-Fugacity-All.csv", fieldCount);
+    TempRowReader rows(s, std::filesystem::path(tempDir.toStdString()), TempFileId::FugacityAll);
     CsvLineWriter w(out);
     const bool solubility = SolubilityKnown(s);
 

@@ -2,6 +2,8 @@
 
 #include "engine/NumberFormat.h"
 
+#include <fstream>
+
 namespace dwello {
 
 namespace {
@@ -44,6 +46,29 @@ std::optional<double> ParseTempFileNumber(std::string_view field)
     return ParseNumber(Trim(field));
 }
 
+namespace {
+
+std::unique_ptr<std::istream> OpenFile(const std::filesystem::path& path)
+{
+    auto file = std::make_unique<std::ifstream>(path, std::ios::in | std::ios::binary);
+    if (!file->is_open())
+        return nullptr;
+    return file;
+}
+
+TempFileOpener& Opener()
+{
+    static TempFileOpener opener = OpenFile;
+    return opener;
+}
+
+}  // namespace
+
+void SetTempFileOpener(TempFileOpener opener)
+{
+    Opener() = opener ? std::move(opener) : TempFileOpener(OpenFile);
+}
+
 const std::string& FieldOrEmpty(const std::vector<std::string>& fields, std::size_t index)
 {
     static const std::string empty;
@@ -51,9 +76,9 @@ const std::string& FieldOrEmpty(const std::vector<std::string>& fields, std::siz
 }
 
 TempFileReader::TempFileReader(const std::filesystem::path& path)
-    : in_(path, std::ios::in | std::ios::binary)
+    : in_(Opener()(path))
 {
-    open_ = in_.is_open();
+    open_ = in_ != nullptr;
     if (!open_) {
         atEnd_ = true;
         return;
@@ -69,10 +94,14 @@ bool TempFileReader::ReadRawLine(std::string& line)
 {
     if (atEnd_)
         return false;
-    if (!std::getline(in_, line)) {
+    // A failing read leaves the stream bad (the file buffer's error becomes
+    // the stream's bad bit); the end of the file only fails it.
+    if (!std::getline(*in_, line)) {
         atEnd_ = true;
+        readFailed_ = in_->bad();
         return false;
     }
+    lineEnded_ = !in_->eof();
     return true;
 }
 

@@ -30,6 +30,10 @@
 //   - A file that does not exist or cannot be opened reads as an empty file:
 //     IsOpen() is false, the title and column names are empty and Next()
 //     returns false at once. Nothing throws and nothing is reported.
+//   - A read that fails (a disk error) ends the lines as the end of the file
+//     does, but ReadFailed() tells the two apart; and LineEnded() tells
+//     whether the line last read was complete, i.e. ended with its line feed
+//     (the last line of a file cut off in mid-write is not).
 //   - Fields are returned as texts, exactly as written apart from the blanks;
 //     ParseTempFileNumber turns one into a number when the caller needs one,
 //     whatever the locale of the process.
@@ -49,8 +53,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
+#include <functional>
+#include <istream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +73,12 @@ std::vector<std::string> SplitTempFileLine(std::string_view line);
 // forms the engine writes: "12", "-0.5", ".25", "1.5E-07", "2E+10"; "." is
 // the decimal point in every locale (ParseNumber).
 std::optional<double> ParseTempFileNumber(std::string_view field);
+
+// Opens the stream that a reader reads a file from, or gives null when the
+// file cannot be opened. Tests put a stream that fails in mid-file in place
+// of the file's own; an empty opener restores the default.
+using TempFileOpener = std::function<std::unique_ptr<std::istream>(const std::filesystem::path&)>;
+void SetTempFileOpener(TempFileOpener opener);
 
 // fields[index], or the empty text when the line has no such field.
 const std::string& FieldOrEmpty(const std::vector<std::string>& fields, std::size_t index);
@@ -95,12 +107,21 @@ public:
     // Data lines handed out so far.
     std::size_t LinesRead() const { return linesRead_; }
 
+    // True once a read failed: the lines ended there, not at the file's end.
+    bool ReadFailed() const { return readFailed_; }
+
+    // True when the line last read (a heading or a data line) ended with a
+    // line feed.
+    bool LineEnded() const { return lineEnded_; }
+
 private:
     bool ReadRawLine(std::string& line);
 
-    std::ifstream in_;
+    std::unique_ptr<std::istream> in_;
     bool open_ = false;
     bool atEnd_ = false;
+    bool readFailed_ = false;
+    bool lineEnded_ = false;
     std::string title_;
     std::vector<std::string> columnNames_;
     std::size_t linesRead_ = 0;

@@ -105,6 +105,10 @@ TEST_P(RecordTimesTest, IntervalRecordsAndPrintCount)
     auto every = RecordTimes(folder, TempFileId::FugacityAll);
     ASSERT_EQ(every.size(), static_cast<std::size_t>(p.passes) + 1);
     EXPECT_EQ(every.back(), p.lastTime);
+    // What a save expects of the files is what the run wrote.
+    const RunRecordCounts expected = CompleteRunRecords(p.totalTime, p.timeStep);
+    EXPECT_EQ(expected.AllSteps, static_cast<std::int64_t>(every.size()));
+    EXPECT_EQ(expected.Interval, static_cast<std::int64_t>(interval.size()));
     every.pop_back();
     EXPECT_EQ(every, Times(1, p.passes, p.timeStep));
 }
@@ -139,6 +143,10 @@ TEST_P(LastPass, EveryStepFileEndsAtTheLastPass)
     const auto every = RecordTimes(folder, TempFileId::FugacityAll);
     ASSERT_EQ(every.size(), static_cast<std::size_t>(p.dataLines));
     EXPECT_EQ(every.back(), p.lastTime);
+    const RunRecordCounts expected = CompleteRunRecords(p.totalTime, p.timeStep);
+    EXPECT_EQ(expected.AllSteps, p.dataLines);
+    EXPECT_EQ(expected.Interval,
+              static_cast<std::int64_t>(RecordTimes(folder, TempFileId::FugacityOnly100).size()));
     ASSERT_EQ(recorder.progress.size(), every.size() - 1);
     EXPECT_EQ(s.CurrentTime, recorder.progress.back());
     // The times rise pass by pass; the interval files never record the

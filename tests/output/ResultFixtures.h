@@ -5,6 +5,7 @@
 
 #include "engine/NumberFormat.h"
 #include "engine/SimState.h"
+#include "engine/TimeLoop.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -171,10 +172,12 @@ inline SimState OneRoomRun()
     s.EmisRate[Wallboard][0] = 0.125;
     s.EmisStart[Wallboard][0] = 1.5;
     s.EmisEnd[Wallboard][0] = 2.25;
+    // Three steps: three interval records and four of every step (time zero
+    // each time), so the copied files stay short.
     s.TotalTime = 24;
     s.TotalTime_d = 1;
-    s.TimeStep = 0.5f;
-    s.StepCount = 48;
+    s.TimeStep = 8;
+    s.StepCount = 3;
     s.HasWaterUse = false;
     return s;
 }
@@ -226,8 +229,8 @@ inline SimState ThreeRoomRun()
         }
     s.TotalTime = 72;
     s.TotalTime_d = 3;
-    s.TimeStep = 0.1f;
-    s.StepCount = 720.0001f;
+    s.TimeStep = 24;
+    s.StepCount = 3;
     s.HasWaterUse = true;
     s.WaterUseTransferEff = 63.5f;
     s.WaterUseStart = 7.25f;
@@ -289,12 +292,16 @@ inline void WriteTempFile(const QString& dir, const TempFileShape& shape, int ro
     file.write(text.data(), static_cast<qint64>(text.size()));
 }
 
-// All sixteen files that the saves read.
-inline void WriteTempFiles(const QString& dir, int rooms, bool pureComputed)
+// All sixteen files that the saves read, with as many rows as a complete
+// run of the state writes.
+inline void WriteTempFiles(const QString& dir, const SimState& s)
 {
+    const RunRecordCounts rows = CompleteRunRecords(s.TotalTime, s.TimeStep);
+    const bool pureComputed = s.ChemKawOpt == KawOption::SolubilityVapourPressure;
     for (const TempFileShape& shape : TempFileShapes) {
         const bool allSteps = std::string(shape.name) == "Results-Fugacity-All.csv";
-        WriteTempFile(dir, shape, rooms, allSteps ? 6 : 3, pureComputed);
+        WriteTempFile(dir, shape, s.RoomCount, static_cast<int>(allSteps ? rows.AllSteps : rows.Interval),
+                      pureComputed);
     }
 }
 

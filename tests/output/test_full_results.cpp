@@ -36,44 +36,45 @@ protected:
 
 TEST_F(FullResults, OneRoomWithoutCommentsMatchesItsGoldenFile)
 {
-    WriteTempFiles(temp.path(), 1, false);
-    // A series whose file holds only its heading lines gives no rows.
-    WriteTempFile(temp.path(), {"Results-EmisFluxM.csv", 4, 0}, 1, 0, false);
+    WriteTempFiles(temp.path(), OneRoomRun());
     ExpectGolden(Write(OneRoomRun()), "full-results-1-room.csv");
 }
 
 TEST_F(FullResults, ADecimalCommaLocaleWritesTheSameFileInItsOwnDateForm)
 {
-    WriteTempFiles(temp.path(), 3, true);
-    QByteArray file;
-    {
-        DecimalCommaLocale german;
-        ASSERT_TRUE(german.Active()) << german.Error();
-        file = Write(ThreeRoomRun());
+    for (const bool comments : {false, true}) {
+        const SimState s = comments ? ThreeRoomRun() : OneRoomRun();
+        WriteTempFiles(temp.path(), s);
+        QByteArray file;
+        {
+            DecimalCommaLocale german;
+            ASSERT_TRUE(german.Active()) << german.Error();
+            file = Write(s);
+        }
+        // The date is in the user's short form; every number as in C.
+        const QByteArray germanDate = "\r\nDate:,05.03.24,Time:,14:07:33\r\n";
+        ASSERT_TRUE(file.contains(germanDate)) << file.left(400).toStdString();
+        file.replace(germanDate, "\r\nDate:,5 Mar 2024,Time:,14:07:33\r\n");
+        EXPECT_TRUE(file.contains("\r\nAir,1.185\r\n"));
+        ExpectGolden(file, comments ? "full-results-3-rooms.csv" : "full-results-1-room.csv");
     }
-    // The date is in the user's short form; every number as in C.
-    const QByteArray germanDate = "\r\nDate:,05.03.24,Time:,14:07:33\r\n";
-    ASSERT_TRUE(file.contains(germanDate)) << file.left(400).toStdString();
-    file.replace(germanDate, "\r\nDate:,5 Mar 2024,Time:,14:07:33\r\n");
-    EXPECT_TRUE(file.contains("\r\nAir,1.185\r\n"));
-    ExpectGolden(file, "full-results-3-rooms.csv");
 }
 
 TEST_F(FullResults, ThreeRoomsWithCommentsAndWaterUseMatchGoldenFile)
 {
-    WriteTempFiles(temp.path(), 3, true);
+    WriteTempFiles(temp.path(), ThreeRoomRun());
     ExpectGolden(Write(ThreeRoomRun()), "full-results-3-rooms.csv");
 }
 
 TEST_F(FullResults, EverySeriesLinesUpUnderItsColumnNames)
 {
-    WriteTempFiles(temp.path(), 3, true);
+    WriteTempFiles(temp.path(), ThreeRoomRun());
     EXPECT_EQ(SeriesRowCounts(Write(ThreeRoomRun())), std::vector<int>(15, 3));
 }
 
 TEST_F(FullResults, UnknownValuesOfTheChemicalOptionsAreDashes)
 {
-    WriteTempFiles(temp.path(), 1, false);
+    WriteTempFiles(temp.path(), OneRoomRun());
     const QByteArray file = Write(OneRoomRun());
     EXPECT_TRUE(file.contains("\r\nLog Octanol-Water,Log Kow,-\r\nOctanol-Water,Kow,-\r\n"));
     EXPECT_FALSE(file.contains("9.99"));
@@ -83,7 +84,7 @@ TEST_F(FullResults, UnknownValuesOfTheChemicalOptionsAreDashes)
 
 TEST_F(FullResults, AMissingTemporaryFileEndsTheWriteWithItsName)
 {
-    WriteTempFiles(temp.path(), 1, false);
+    WriteTempFiles(temp.path(), OneRoomRun());
     QFile::remove(temp.path() + "/Results-FluxInterG.csv");
     try {
         Write(OneRoomRun());
@@ -95,7 +96,7 @@ TEST_F(FullResults, AMissingTemporaryFileEndsTheWriteWithItsName)
 
 TEST_F(FullResults, ARowOfAnotherShapeIsNotCopied)
 {
-    WriteTempFiles(temp.path(), 1, false);
+    WriteTempFiles(temp.path(), OneRoomRun());
     // Rows of a three-room run under a one-room state.
     WriteTempFile(temp.path(), {"Results-AmountG.csv", 12, 0}, 3, 2, false);
     EXPECT_THROW(Write(OneRoomRun()), SaveError);

@@ -31,19 +31,19 @@ protected:
 
 TEST_F(PbpkInput, OneRoomMatchesItsGoldenFile)
 {
-    WriteTempFiles(temp.path(), 1, false);
+    WriteTempFiles(temp.path(), OneRoomRun());
     ExpectGolden(Write(OneRoomRun()), "pbpk-1-room.csv");
 }
 
 TEST_F(PbpkInput, ThreeRoomsMatchTheirGoldenFile)
 {
-    WriteTempFiles(temp.path(), 3, true);
+    WriteTempFiles(temp.path(), ThreeRoomRun());
     ExpectGolden(Write(ThreeRoomRun()), "pbpk-3-rooms.csv");
 }
 
 TEST_F(PbpkInput, ADecimalCommaLocaleWritesTheSameFile)
 {
-    WriteTempFiles(temp.path(), 3, true);
+    WriteTempFiles(temp.path(), ThreeRoomRun());
     DecimalCommaLocale german;
     ASSERT_TRUE(german.Active()) << german.Error();
     ExpectGolden(Write(ThreeRoomRun()), "pbpk-3-rooms.csv");
@@ -51,7 +51,7 @@ TEST_F(PbpkInput, ADecimalCommaLocaleWritesTheSameFile)
 
 TEST_F(PbpkInput, ValuesTheChemicalOptionsDoNotTakeAreDashes)
 {
-    WriteTempFiles(temp.path(), 1, false);
+    WriteTempFiles(temp.path(), OneRoomRun());
     const QByteArray file = Write(OneRoomRun());  // log Koa and Kaw entered
     EXPECT_TRUE(file.contains("\r\nWater Solubility,-,g/m\xB3\r\nVapour Pressure,-,Pa\r\n    Melting Point,-,\xB0"
                               "C\r\nLog Kow,-\r\n"));

@@ -35,7 +35,7 @@ protected:
     {
         QLocale::setDefault(QLocale::c());
         ASSERT_TRUE(QDir(program.path()).mkpath("TempFiles"));
-        WriteTempFiles(TempDir(), 1, false);
+        WriteTempFiles(TempDir(), state);
         frmSaveFile::Clock = FixedClock;
         frmSaveFile::AskSavePath = [this](QWidget*, const SaveAsRequest& request) {
             asked.push_back(request);

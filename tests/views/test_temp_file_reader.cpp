@@ -2,10 +2,13 @@
 
 #include "TempFiles.h"
 #include "tests/DecimalCommaLocale.h"
+#include "tests/FailingRead.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace dwello {
 namespace {
@@ -92,6 +95,44 @@ TEST(TempFileReader, ReadsAtMostTheLinesAskedAndStopsAtTheEnd)
             EXPECT_EQ(contents.lines.back()[2], testing::ValueText(int(c.expected) - 1, 2));
         }
     }
+}
+
+TEST(TempFileReader, TellsACompleteLastLineFromACutOne)
+{
+    TempFolder dir;
+    dir.WriteRaw("c.csv", "T\r\nTime (h),A\r\n 1 , 2 \r\n 3 , 4.5E");
+    TempFileReader reader(dir.Path() / "c.csv");
+    EXPECT_TRUE(reader.LineEnded());
+    Fields fields;
+    ASSERT_TRUE(reader.Next(fields));
+    EXPECT_TRUE(reader.LineEnded());
+    ASSERT_TRUE(reader.Next(fields));
+    EXPECT_FALSE(reader.LineEnded());
+    EXPECT_FALSE(reader.Next(fields));
+    EXPECT_FALSE(reader.ReadFailed());
+}
+
+TEST(TempFileReader, AReadErrorEndsTheLinesButIsNoEndOfFile)
+{
+    TempFolder dir;
+    dir.WriteSeries("s.csv", 10, 3);
+    std::ifstream in(dir.Path() / "s.csv", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The error strikes in the middle of the sixth data line.
+    std::size_t cut = 0;
+    for (int line = 0; line < 7; ++line)
+        cut = bytes.find('\n', cut) + 1;
+    testing::FailingRead failing("s.csv", cut + 4);
+    TempFileReader reader(dir.Path() / "s.csv");
+    Fields fields;
+    while (reader.Next(fields))
+        EXPECT_FALSE(reader.ReadFailed());
+    EXPECT_TRUE(reader.ReadFailed());
+    EXPECT_EQ(reader.LinesRead(), 5u);
+
+    // Other files read to their end as usual.
+    dir.WriteSeries("other.csv", 10, 3);
+    EXPECT_EQ(ReadTempFile(dir.Path() / "other.csv").lines.size(), 10u);
 }
 
 TEST(TempFileReader, ParsesTheNumberFormsTheEngineWritesInEveryLocale)
