@@ -32,17 +32,16 @@ ChemicalTable ChemDataControl::Table() const
     return ChemicalTable(QString::fromStdString(State().DatabasePath));
 }
 
-std::optional<ChemicalRecord> ChemDataControl::Current(DbStatus* fault) const
+DbResult<ChemicalRecord> ChemDataControl::Read() const
 {
-    if (!CurrentRow)
-        return std::nullopt;
-    const DbResult<ChemicalRecord> record = Table().read(*CurrentRow);
-    if (!record.ok()) {
-        if (fault && record.status.fault != DbFault::RecordGone)
-            *fault = record.status;
-        return std::nullopt;
-    }
-    return record.value;
+    const ChemicalTable table = Table();
+    return CurrentRow ? table.read(*CurrentRow) : DbResult<ChemicalRecord>{table.noneChosen(), {}};
+}
+
+std::optional<ChemicalRecord> ChemDataControl::Current() const
+{
+    const DbResult<ChemicalRecord> record = Read();
+    return record.ok() ? std::optional<ChemicalRecord>(record.value) : std::nullopt;
 }
 
 std::array<StoredNumber, 5> HalfLives(const ChemicalRecord& r)
@@ -293,22 +292,21 @@ void frmChemProp::Form_Load()
     SelectKaw(0);
 
     // A database file that cannot be read is said at once; the dialog then
-    // opens with an empty list.
+    // opens with an empty list. A first record that cannot be read is said
+    // too, and nothing of it, not even its name, is shown.
     const DbStatus readable = dBChemData.Table().check();
-    if (!readable.ok())
-        ReportDatabaseFault(readable.message, parentWidget());
-
     const DbResult<QList<TableEntry>> entries =
         readable.ok() ? dBChemData.Table().loadEntries() : DbResult<QList<TableEntry>>{readable, {}};
-    if (entries.ok() && !entries.value.isEmpty()) {
+    dBChemData.CurrentRow.reset();
+    if (ReadSucceeded(entries.status, parentWidget()) && !entries.value.isEmpty()) {
         for (const TableEntry& entry : entries.value)
             AddListName(entry.name);
         // The first record in table order, not the first name of the list.
-        ShowName(entries.value.first().name);
         dBChemData.CurrentRow = entries.value.first().row;
-        SetFormValues();
-    } else {
-        dBChemData.CurrentRow.reset();
+        if (SetFormValues())
+            ShowName(entries.value.first().name);
+        else
+            dBChemData.CurrentRow.reset();
     }
 
     State().TakeOriginals = true;
@@ -336,12 +334,19 @@ void frmChemProp::cboChemName_Click()
     if (name.isEmpty())
         return;
     SetHourglass();
-    const DbResult<QList<TableEntry>> entries = dBChemData.Table().loadEntries();
-    if (entries.ok())
-        dBChemData.CurrentRow = db::findExactName(entries.value, name);
-    else
-        dBChemData.CurrentRow.reset();
-    SetFormValues();
+    // A pick that cannot be loaded changes nothing: the name shown before
+    // it comes back, beside the values it belongs with.
+    const DbResult<RowId> row = dBChemData.Table().rowOf(name);
+    const std::optional<RowId> previous = dBChemData.CurrentRow;
+    bool loaded = ReadSucceeded(row.status, this);
+    if (loaded) {
+        dBChemData.CurrentRow = row.value;
+        loaded = SetFormValues();
+    }
+    if (!loaded) {
+        dBChemData.CurrentRow = previous;
+        cboChemName->PutBackTextBeforePick();
+    }
     SetDefaultPointer();
 }
 
@@ -350,22 +355,19 @@ void frmChemProp::cboChemName_Change()
     ClearHighlight(cboChemName);
 }
 
-void frmChemProp::SetFormValues()
+bool frmChemProp::SetFormValues()
 {
-    DbStatus fault;
-    const std::optional<ChemicalRecord> record = dBChemData.Current(&fault);
-    if (!record) {
-        // The controls keep what they showed. A record that cannot be read
-        // is reported and none of it stays: not even the name, which would
-        // otherwise go to the simulation with the values shown before.
-        if (!fault.ok()) {
-            dBChemData.CurrentRow.reset();
-            cboChemName->setEditText(QString());
-            ReportDatabaseFault(fault.message, this);
-        }
-        return;
-    }
-    const ChemicalRecord& r = *record;
+    const DbResult<ChemicalRecord> record = dBChemData.Read();
+    // A record that cannot be read is reported, and every control keeps what
+    // it showed; the callers put back the name that goes with it.
+    if (!ReadSucceeded(record.status, isVisible() ? this : parentWidget()))
+        return false;
+    ShowRecord(record.value);
+    return true;
+}
+
+void frmChemProp::ShowRecord(const ChemicalRecord& r)
+{
     txtMolMass->setText(StoredText(r.MolarMass));
     txtMolVol->setText(StoredText(r.MolarVol));
     txtDataTemp->setText(StoredText(r.DataTemp));
@@ -538,33 +540,39 @@ bool frmChemProp::eventFilter(QObject* watched, QEvent* event)
 // ---------------------------------------------------------------------------
 // Search, comparison and assignment
 
-void frmChemProp::Search_ChemDB()
+bool frmChemProp::Search_ChemDB()
 {
     Shell().ChemInDatabase = false;
     SetHourglass();
     const auto found = dBChemData.Table().search(cboChemName->currentText());
-    // A table that cannot be read counts as one without the name.
-    if (found.ok() && found.value) {
-        Shell().ChemInDatabase = true;
+    // A table that cannot be read is no table without the name: the search
+    // has no answer, and the data control stays where it was.
+    const bool read = ReadSucceeded(found.status, this);
+    if (read) {
+        Shell().ChemInDatabase = found.value.has_value();
         dBChemData.CurrentRow = found.value;
-    } else {
-        dBChemData.CurrentRow.reset();
     }
     SetDefaultPointer();
+    return read;
 }
 
-void frmChemProp::CompareFields()
+bool frmChemProp::CompareFields()
 {
     Shell().EntryMatchesRecord = true;
     SetHourglass();
-    const std::optional<ChemicalRecord> record = dBChemData.Current();
-    bool same = record.has_value();
+    const DbResult<ChemicalRecord> read = dBChemData.Read();
+    if (!ReadSucceeded(read.status, this)) {
+        Shell().EntryMatchesRecord = false;
+        SetDefaultPointer();
+        return read.status.fault == DbFault::BadRecord;
+    }
+    const ChemicalRecord& r = read.value;
+    bool same = true;
     // A stored field without a value is never a difference.
     auto equal = [&same](const StoredNumber& stored, const QLineEdit* box) {
         same = same && (!stored || Val(box->text()) == *stored);
     };
-    if (record) {
-        const ChemicalRecord& r = *record;
+    {
         equal(r.MolarMass, txtMolMass);
         equal(r.MolarVol, txtMolVol);
         equal(r.DataTemp, txtDataTemp);
@@ -591,6 +599,7 @@ void frmChemProp::CompareFields()
     }
     Shell().EntryMatchesRecord = same;
     SetDefaultPointer();
+    return true;
 }
 
 void frmChemProp::AssignVar()
@@ -640,14 +649,13 @@ void frmChemProp::cmdCPOK_Click()
     SetHourglass();
     m.ContinueAnswer = QStringLiteral("1");
     CheckFields();
-    Search_ChemDB();
-    bool ask = false;
-    if (m.ChemInDatabase) {
-        CompareFields();
-        ask = !m.EntryMatchesRecord && !m.FieldError;
-    } else {
-        ask = !m.FieldError;
+    // A bad field ends OK with its message; so does a search or comparison
+    // that could not read the table.
+    if (m.FieldError || !Search_ChemDB() || (m.ChemInDatabase && !CompareFields())) {
+        SetDefaultPointer();
+        return;
     }
+    const bool ask = !m.ChemInDatabase || !m.EntryMatchesRecord;
     if (ask) {
         SetDefaultPointer();
         m.ContinueAnswer = QString::number(
@@ -691,14 +699,16 @@ void frmChemProp::cmdNewChem_Click()
             ShowMessage(m.ClearUnsavedPrompt, m.OkCancelStyle, m.UnsavedInfoTitle, this));
         return StyleNumber(m.MsgAnswer) == MsgResult::OK;
     };
-    Search_ChemDB();
+    if (!Search_ChemDB())
+        return;
     if (!m.ChemInDatabase) {
         if (!ask())
             return;
     } else {
         m.FieldError = false;
         CheckFields();
-        CompareFields();
+        if (!CompareFields())
+            return;
         if (!m.EntryMatchesRecord && !m.FieldError && !ask())
             return;
     }
@@ -732,9 +742,11 @@ void frmChemProp::cmdSave_Click()
         return;
     }
     State().DbOperation = DatabaseOperation::NoOperation;
-    Search_ChemDB();
+    if (!Search_ChemDB() || (m.ChemInDatabase && !CompareFields())) {
+        SetDefaultPointer();
+        return;
+    }
     if (m.ChemInDatabase) {
-        CompareFields();
         if (m.EntryMatchesRecord) {
             SetDefaultPointer();
             m.MsgAnswer = QString::number(
@@ -751,8 +763,7 @@ void frmChemProp::cmdSave_Click()
         State().DbOperation = DatabaseOperation::ChemAddition;
         SetBackColour(lblTitle, TitleGreyColour);
         SetDefaultPointer();
-        frmConfirmChem confirm(*this, QString(), this);
-        RunModal(&confirm);
+        ShowChemConfirmation(*this, QString(), this);
     }
     SetDefaultPointer();
 }
@@ -760,12 +771,12 @@ void frmChemProp::cmdSave_Click()
 void frmChemProp::cmdDBDel_Click()
 {
     State().DbOperation = DatabaseOperation::NoOperation;
-    Search_ChemDB();
+    if (!Search_ChemDB())
+        return;
     State().DbOperation = Shell().ChemInDatabase ? DatabaseOperation::ChemDeletion
                                                  : DatabaseOperation::ChemSimulationDeletion;
     SetBackColour(lblTitle, TitleGreyColour);
-    frmConfirmChem confirm(*this, QString(), this);
-    RunModal(&confirm);
+    ShowChemConfirmation(*this, QString(), this);
 }
 
 void frmChemProp::cmdCPHelp_Click()

@@ -42,11 +42,11 @@ class NorvCheckBox;
 struct ChemDataControl {
     std::optional<RowId> CurrentRow;
     ChemicalTable Table() const;
-    // The current record, read from the table; empty when there is none or
-    // it cannot be read. `fault`, when given, receives why a current record
-    // could not be read (left as success when there is none, or it has gone
-    // from the table meanwhile).
-    std::optional<ChemicalRecord> Current(DbStatus* fault = nullptr) const;
+    // The current record, read from the table: a failure with
+    // DbFault::RecordGone when none is current or it has gone meanwhile.
+    DbResult<ChemicalRecord> Read() const;
+    // The same, empty when it cannot be read.
+    std::optional<ChemicalRecord> Current() const;
 };
 
 // A record's five half-lives in the order of the half-life boxes (air,
@@ -64,17 +64,25 @@ public:
     ~frmChemProp() override;
 
     // ---- Public methods ----
+    // The reads below give false when the table could not be read; the user
+    // has been told (ReadSucceeded) and the caller ends its action.
+    //
     // Looks for the name box's text in the table, ignoring letter case; sets
     // ChemInDatabase and leaves the record found current.
-    void Search_ChemDB();
+    bool Search_ChemDB();
     // Compares the entries with the current record; sets EntryMatchesRecord.
-    void CompareFields();
+    // A record holding a value that is no number is reported and counts as
+    // different (true): changing or deleting it is how it is put right.
+    bool CompareFields();
     // Copies the entries into the simulation state.
     void AssignVar();
     // The field checks: stops at the first bad field (FieldError).
     void CheckFields();
-    // Fills the controls from the current record.
-    void SetFormValues();
+    // Fills the controls from the current record; a record that cannot be
+    // read leaves every control as it was.
+    bool SetFormValues();
+    // Fills the controls from `record` (not the name box).
+    void ShowRecord(const ChemicalRecord& record);
 
     // The loading: name list, first record, cancel snapshot.
     void Form_Load();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 #include <QStyle>
 
 namespace dwello {
@@ -265,13 +266,33 @@ void frmConfirmChem::SetFrames()
     }
 }
 
+void frmConfirmChem::ReportRead(const DbStatus& status)
+{
+    if (status.message == lastReported_)
+        return;
+    lastReported_ = status.message;
+    ReportDatabaseFault(status.message, isVisible() ? this : parentWidget());
+}
+
 void frmConfirmChem::SetFrames_DEL()
 {
-    Search_ChemDB();
-    const std::optional<ChemicalRecord> record = chem_.dBChemData.Current();
-    if (!record)
+    const DbStatus searched = Search_ChemDB();
+    DbResult<ChemicalRecord> record{searched, {}};
+    if (searched.ok())
+        record = chem_.dBChemData.Read();
+    if (!record.ok()) {
+        ReportRead(record.status);
+        // A record holding a value that is no number is shown as it is
+        // stored, so that it can be deleted; any other failure ends the
+        // deletion before the dialog shows.
+        if (record.status.fault == DbFault::BadRecord && chem_.dBChemData.CurrentRow)
+            ShowStoredFields(*chem_.dBChemData.CurrentRow);
+        else
+            loadFailed_ = true;
         return;
-    const ChemicalRecord& r = *record;
+    }
+    lastReported_.clear();
+    const ChemicalRecord& r = record.value;
     lblMolMass->setText(StoredText(r.MolarMass));
     lblMolVol->setText(StoredText(r.MolarVol));
     lblDataTemp->setText(StoredText(r.DataTemp));
@@ -297,19 +318,56 @@ void frmConfirmChem::SetFrames_DEL()
     }
 }
 
+void frmConfirmChem::ShowStoredFields(RowId row)
+{
+    const auto stored = chem_.dBChemData.Table().readFields(row);
+    if (!stored.ok()) {
+        ReportRead(stored.status);
+        loadFailed_ = true;
+        return;
+    }
+    const QSqlRecord& f = stored.value;
+    auto text = [&f](const char* field) { return StoredFieldText(f, QString::fromLatin1(field)); };
+    lblMolMass->setText(text("MolarMass"));
+    lblMolVol->setText(text("MolarVol"));
+    lblDataTemp->setText(text("DataTemp"));
+    const std::array<const char*, 5> hl{"HLAir_h", "HLAero_h", "HLSoft_h", "HLHard_h", "HLWall_h"};
+    for (int i = 0; i < 5; ++i)
+        lblHL[i]->setText(text(hl[i]));
+    // The values of the options the flags choose; all of them when a flag
+    // itself cannot be read.
+    const QString partition = text("PartitionFlag");
+    const QString kawFlag = text("KawFlag");
+    auto shown = [](QLabel* label, bool chosen, const QString& value) {
+        if (chosen)
+            Show(label, value);
+        else
+            Blank(label);
+    };
+    const bool partitionKnown = partition == QLatin1String("0") || partition == QLatin1String("1");
+    shown(lblKoa, !partitionKnown || partition == QLatin1String("0"), text("LogKoa"));
+    shown(lblKow, !partitionKnown || partition == QLatin1String("1"), text("LogKow"));
+    const bool kawKnown = kawFlag == QLatin1String("0") || kawFlag == QLatin1String("1")
+        || kawFlag == QLatin1String("2");
+    const std::array<const char*, 5> kaw{"Kaw", "Henry", "WatSol", "VapPress", "MeltPt"};
+    for (int i = 0; i < 5; ++i) {
+        const int option = i < 2 ? i : 2;
+        shown(lblKaw[i], !kawKnown || kawFlag == QString::number(option), text(kaw[i]));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The table
 
-void frmConfirmChem::Search_ChemDB()
+DbStatus frmConfirmChem::Search_ChemDB()
 {
     Shell().ChemInDatabase = false;
     const auto found = chem_.dBChemData.Table().search(lblChemName->text());
-    if (found.ok() && found.value) {
-        Shell().ChemInDatabase = true;
-        chem_.dBChemData.CurrentRow = found.value;
-    } else {
-        chem_.dBChemData.CurrentRow.reset();
-    }
+    if (!found.ok())
+        return found.status;
+    Shell().ChemInDatabase = found.value.has_value();
+    chem_.dBChemData.CurrentRow = found.value;
+    return {};
 }
 
 ChemicalRecord frmConfirmChem::UpdateRecord() const
@@ -342,12 +400,16 @@ ChemicalRecord frmConfirmChem::UpdateRecord() const
 
 DbStatus frmConfirmChem::AddRecord()
 {
-    return chem_.dBChemData.Table().add(UpdateRecord()).status;
+    // Stored only when no chemical has the name in any letter case, checked
+    // in the write itself.
+    return chem_.dBChemData.Table().addNew(UpdateRecord()).status;
 }
 
 DbStatus frmConfirmChem::FindShownRecord()
 {
-    Search_ChemDB();
+    const DbStatus searched = Search_ChemDB();
+    if (!searched.ok())
+        return searched;
     if (chem_.dBChemData.CurrentRow)
         return {};
     return DbStatus::failure(
@@ -372,29 +434,24 @@ DbStatus frmConfirmChem::DeleteRecord()
     return chem_.dBChemData.Table().remove(*chem_.dBChemData.CurrentRow);
 }
 
-void frmConfirmChem::Report(const DbStatus& status)
+void frmConfirmChem::RefreshNameList()
 {
-    if (status.ok())
-        return;
-    SetDefaultPointer();
-    Shell().MsgAnswer = QString::number(
-        ShowMessage(status.message, Shell().FieldCheckStyle, lblTitle->text(), this));
+    const auto names = chem_.dBChemData.Table().loadNames();
+    if (names.ok())
+        chem_.cboChemName->SetNames(names.value);
 }
 
-void frmConfirmChem::UpdateChemProp()
+bool frmConfirmChem::UpdateChemProp()
 {
     frmChemProp& c = chem_;
-    c.cboChemName->clear();
-    c.cboChemName->setEditText(QString());
-
+    // Everything is read before anything is shown: a read that fails leaves
+    // the chemical dialog as it was.
     const auto entries = c.dBChemData.Table().loadEntries();
-    if (entries.ok())
-        for (const TableEntry& entry : entries.value)
-            c.AddListName(entry.name);
-
+    if (!ReadSucceeded(entries.status, this))
+        return false;
     // The record just written, or the first one.
     std::optional<RowId> row;
-    if (entries.ok() && !entries.value.isEmpty()) {
+    if (!entries.value.isEmpty()) {
         const int op = State().DbOperation;
         if (op == DatabaseOperation::ChemAddition || op == DatabaseOperation::ChemAdditionRenamed
             || op == DatabaseOperation::ChemChange)
@@ -402,13 +459,24 @@ void frmConfirmChem::UpdateChemProp()
         else
             row = entries.value.first().row;
     }
-    c.dBChemData.CurrentRow = row;
-    DbStatus fault;
-    const std::optional<ChemicalRecord> record = c.dBChemData.Current(&fault);
-    if (!fault.ok()) {
-        c.dBChemData.CurrentRow.reset();
-        ReportDatabaseFault(fault.message, this);
+    std::optional<ChemicalRecord> record;
+    if (row) {
+        const DbResult<ChemicalRecord> read = c.dBChemData.Table().read(*row);
+        if (!ReadSucceeded(read.status, this)) {
+            QStringList names;
+            for (const TableEntry& entry : entries.value)
+                names.append(entry.name);
+            c.cboChemName->SetNames(names);
+            return false;
+        }
+        record = read.value;
     }
+
+    c.cboChemName->clear();
+    c.cboChemName->setEditText(QString());
+    for (const TableEntry& entry : entries.value)
+        c.AddListName(entry.name);
+    c.dBChemData.CurrentRow = row;
 
     if (record) {
         const ChemicalRecord& r = *record;
@@ -450,6 +518,7 @@ void frmConfirmChem::UpdateChemProp()
     for (int i = 0; i < 5; ++i)
         if (kawFlag < 2 ? i == kawFlag : i >= 2)
             c.txtKaw[i]->setEnabled(true);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -458,30 +527,38 @@ void frmConfirmChem::UpdateChemProp()
 void frmConfirmChem::cmdDB_OK_Click()
 {
     SetHourglass();
-    switch (State().DbOperation) {
+    const int op = State().DbOperation;
+    DbStatus written;
+    switch (op) {
     case DatabaseOperation::ChemAddition:
-    case DatabaseOperation::ChemAdditionRenamed:
-        Report(AddRecord());
+    case DatabaseOperation::ChemAdditionRenamed: written = AddRecord(); break;
+    case DatabaseOperation::ChemChange: written = ChangeRecord(); break;
+    case DatabaseOperation::ChemDeletion: written = DeleteRecord(); break;
+    default: break;
+    }
+    if (!written.ok()) {
+        // Nothing was written: every entry stays as the user left it.
+        const ShellState& m = Shell();
+        ReportFailedWrite(written, lblTitle->text(), m.ChemExistsPrompt, m.CannotSaveChemTitle, this);
+        RefreshNameList();
+    } else if (op >= DatabaseOperation::ChemAddition && op <= DatabaseOperation::ChemSimulationDeletion) {
         UpdateChemProp();
-        break;
-    case DatabaseOperation::ChemChange:
-        Report(ChangeRecord());
-        UpdateChemProp();
-        break;
-    case DatabaseOperation::ChemDeletion:
-        Report(DeleteRecord());
-        UpdateChemProp();
-        break;
-    case DatabaseOperation::ChemSimulationDeletion:
-        UpdateChemProp();
-        break;
-    default:
-        break;
     }
     SetBackColour(chem_.lblTitle, TitleBandColour);
     SetDefaultPointer();
     done(QDialog::Accepted);
     State().DbOperation = DatabaseOperation::NoOperation;
+}
+
+void ShowChemConfirmation(frmChemProp& chem, const QString& newName, QWidget* parent)
+{
+    frmConfirmChem confirm(chem, newName, parent);
+    if (confirm.LoadFailed()) {
+        SetBackColour(chem.lblTitle, TitleBandColour);
+        State().DbOperation = DatabaseOperation::NoOperation;
+        return;
+    }
+    RunModal(&confirm);
 }
 
 void frmConfirmChem::cmdDB_Canc_Click()

@@ -8,6 +8,11 @@
 // greyed the chemical dialog's title. On return the dialog has closed,
 // DbOperation is NoOperation and the chemical dialog's title is back to
 // its normal colour.
+//
+// A write that fails or is refused (a name stored meanwhile, in any letter
+// case) is reported and leaves every entry of the chemical dialog as the
+// user left it; only its name list is read again. A read that fails is
+// reported and ends the action with the chemical dialog as it was.
 #pragma once
 
 #include "chemical/ChemicalTable.h"
@@ -38,11 +43,17 @@ public:
     void SetFrames();
     // The values as the table holds them (deletion).
     void SetFrames_DEL();
-    // Refills the chemical dialog's name list and entries from the table.
-    void UpdateChemProp();
+    // Refills the chemical dialog's name list and entries from the table;
+    // false, once reported, when the table cannot be read: the chemical
+    // dialog then stays as it was.
+    bool UpdateChemProp();
     // Looks for lblChemName in the table; sets ChemInDatabase and leaves the
-    // record found current in the chemical dialog's data control.
-    void Search_ChemDB();
+    // record found current in the chemical dialog's data control. Gives the
+    // failure of a table that cannot be read (the data control then stays).
+    DbStatus Search_ChemDB();
+    // True when the load could not read what a deletion is to show: the
+    // user has been told, and the dialog is not to be shown.
+    bool LoadFailed() const { return loadFailed_; }
     // The record that an addition or a change writes: the labels' values and
     // the chemical dialog's chosen options.
     ChemicalRecord UpdateRecord() const;
@@ -84,11 +95,25 @@ private:
     // Makes the stored record with the shown name current; a failure when
     // the table no longer holds it.
     DbStatus FindShownRecord();
-    // Reports a write the table refused.
-    void Report(const DbStatus& status);
+    // Reports a read that failed, but not the same failure twice in a row
+    // (the display is read again each time the dialog becomes active).
+    void ReportRead(const DbStatus& status);
+    // The stored record shown for a deletion when it holds a value that is
+    // no number: every field as it is stored.
+    void ShowStoredFields(RowId row);
+    // After a write that did not happen: the chemical dialog's name list
+    // alone is read again, when it can be.
+    void RefreshNameList();
 
     frmChemProp& chem_;
     QString newName_;
+    bool loadFailed_ = false;
+    QString lastReported_;
 };
+
+// Builds the confirmation dialog for the pending operation and shows it
+// modally, unless its load could not read what it is to show; then the
+// chemical dialog's title gets its colour back and nothing is pending.
+void ShowChemConfirmation(frmChemProp& chem, const QString& newName, QWidget* parent);
 
 }  // namespace dwello

@@ -1,6 +1,7 @@
 #include "chemical/frmdbClarify.h"
 
 #include "shell/DialogBits.h"
+#include "shell/ElidedLabel.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "shell/AppState.h"
@@ -19,6 +20,12 @@
 
 namespace dwello {
 
+namespace {
+
+const char kInTheDatabase[] = " in the database.";
+
+}  // namespace
+
 ClarifySide ChemicalClarifySide(frmChemProp& chem)
 {
     ClarifySide side;
@@ -27,8 +34,7 @@ ClarifySide ChemicalClarifySide(frmChemProp& chem)
     side.table = QString::fromLatin1(ChemicalTableName);
     side.nameField = QStringLiteral("ChemName");
     side.showConfirmation = [&chem](const frmdbClarify& clarify) {
-        frmConfirmChem confirm(chem, clarify.NewName(), chem.isVisible() ? &chem : nullptr);
-        RunModal(&confirm);
+        ShowChemConfirmation(chem, clarify.NewName(), chem.isVisible() ? &chem : nullptr);
     };
     return side;
 }
@@ -54,9 +60,12 @@ frmdbClarify::frmdbClarify(ClarifySide side, QWidget* parent)
     PlaceTwips(fraSave, 240, 1320, 5055, 2535);
     optSave[0] = new QRadioButton(fraSave);
     PlaceTwips(optSave[0], 240, 450, 4695, 285);
-    lblOptSave = new QLabel(fraSave);
+    // A long name is cut short with its whole text as tool tip; the end of
+    // the sentence always shows.
+    auto* optSaveLabel = new ElidedLabel(fraSave);
+    optSaveLabel->SetKeptEnd(QString::fromLatin1(kInTheDatabase));
+    lblOptSave = optSaveLabel;
     lblOptSave->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblOptSave->setWordWrap(true);
     PlaceTwips(lblOptSave, 600, 750, 4335, 375);
     optSave[1] = new QRadioButton(fraSave);
     PlaceTwips(optSave[1], 240, 1290, 4695, 285);
@@ -102,14 +111,14 @@ void frmdbClarify::Form_Load()
             "The chemical you have selected to save is in the\n\rdatabase.  However, one or more "
             "of the \n\rchemical properties differ from those in the database."));
         optSave[0]->setText(change);
-        lblOptSave->setText(side_.name + QStringLiteral(" in the database."));
+        lblOptSave->setText(side_.name + QString::fromLatin1(kInTheDatabase));
         optSave[1]->setText(QStringLiteral("RENAME this chemical and add to the database."));
     } else if (op == DatabaseOperation::HouseClarification) {
         Label2->setText(QStringLiteral(
             "The House you have selected to save is in the\n\rdatabase.  However, one or more "
             "of the House\n\rproperties differ from those in the database."));
         optSave[0]->setText(change);
-        lblOptSave->setText(side_.name + QStringLiteral(" in the database."));
+        lblOptSave->setText(side_.name + QString::fromLatin1(kInTheDatabase));
         optSave[1]->setText(QStringLiteral("RENAME this House and add to the database."));
     }
     for (QWidget* w : {static_cast<QWidget*>(optSave[0]), static_cast<QWidget*>(optSave[1])})
@@ -164,11 +173,10 @@ void frmdbClarify::cmdOK_Click()
         const db::NamedTable table(QString::fromStdString(s.DatabasePath), side_.table,
                                    side_.nameField);
         const auto found = table.search(name);
-        if (!found.ok()) {
-            // Without the stored names nothing may be added under this one.
-            RefuseNewName(found.status.message, cannotSave);
+        // Without the stored names nothing may be added under this one: the
+        // failure is told and the dialog stays as it was.
+        if (!ReadSucceeded(found.status, this))
             return;
-        }
         if (found.value) {
             RefuseNewName(chemical ? m.ChemExistsPrompt : m.HouseExistsPrompt, cannotSave);
             return;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -298,13 +299,22 @@ void frmConfirmHouse::SetFrames()
 
 void frmConfirmHouse::SetFrames_DEL()
 {
-    Search_HouseDB();
+    const DbStatus searched = Search_HouseDB();
     const auto row = house_.CurrentRecord();
-    if (!row)
+    DbResult<StoredHouse> read{searched, {}};
+    if (searched.ok())
+        read = house_.HouseData().readStored(row.value_or(0));
+    if (!read.ok()) {
+        ReportDatabaseFault(read.status.message, house_.isVisible() ? &house_ : nullptr);
+        // A record holding a value that is no number is shown as it is
+        // stored, so that it can be deleted; any other failure ends the
+        // deletion before the dialog shows.
+        if (read.status.fault == DbFault::BadRecord && row)
+            ShowStoredFields(*row);
+        else
+            loadFailed_ = true;
         return;
-    const auto read = house_.HouseData().readStored(*row);
-    if (!read.ok())
-        return;
+    }
     const StoredHouse& stored = read.value;
     lblHouseName->setText(stored.HouseName.value_or(QString()));
     lblNumRooms->setText(StoredText(stored.NumRooms));
@@ -320,9 +330,40 @@ void frmConfirmHouse::SetFrames_DEL()
         SharedLabel(f)->setText(StoredText(stored.Shared[f]));
 }
 
-void frmConfirmHouse::Search_HouseDB()
+void frmConfirmHouse::ShowStoredFields(RowId row)
 {
-    house_.Search_HouseDB();
+    const auto stored = house_.HouseData().readFields(row);
+    if (!stored.ok()) {
+        ReportDatabaseFault(stored.status.message, house_.isVisible() ? &house_ : nullptr);
+        loadFailed_ = true;
+        return;
+    }
+    const QSqlRecord& fields = stored.value;
+    lblHouseName->setText(fields.value(QStringLiteral("HouseName")).toString());
+    lblNumRooms->setText(StoredFieldText(fields, QStringLiteral("NumRooms")));
+    const QString bathroom = StoredFieldText(fields, QStringLiteral("Bathroom"));
+    if (bathroom == QLatin1String("0"))
+        lblOptBath->setText(QStringLiteral("No"));
+    else if (bathroom == QLatin1String("1"))
+        lblOptBath->setText(QStringLiteral("Yes"));
+    else if (!bathroom.isEmpty())
+        lblOptBath->setText(bathroom);
+    for (int r = 0; r < RoomSlots; ++r)
+        for (int f = 0; f < RoomField::Count; ++f)
+            RoomLabel(r, f)->setText(StoredFieldText(fields, roomFieldName(r, RoomFieldSuffix(f))));
+    for (int f = 0; f < SharedField::Count; ++f)
+        SharedLabel(f)->setText(StoredFieldText(fields, QString::fromLatin1(SharedFieldName(f))));
+}
+
+DbStatus frmConfirmHouse::Search_HouseDB()
+{
+    Shell().HouseInDatabase = false;
+    const auto found = house_.HouseData().search(house_.cboHouseName->currentText());
+    if (!found.ok())
+        return found.status;
+    house_.SetCurrentRecord(found.value);
+    Shell().HouseInDatabase = found.value.has_value();
+    return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -344,7 +385,9 @@ HouseRecord frmConfirmHouse::UpdateRecord() const
 
 DbResult<RowId> frmConfirmHouse::StoredRecordToWrite()
 {
-    Search_HouseDB();
+    const DbStatus searched = Search_HouseDB();
+    if (!searched.ok())
+        return {searched, 0};
     const auto row = house_.CurrentRecord();
     if (!row)
         return {DbStatus::failure(DbFault::RecordGone,
@@ -365,7 +408,9 @@ DbResult<RowId> frmConfirmHouse::StoredRecordToWrite()
 
 DbStatus frmConfirmHouse::AddRecord()
 {
-    return house_.HouseData().add(UpdateRecord()).status;
+    // Stored only when no house has the name in any letter case, checked in
+    // the write itself.
+    return house_.HouseData().addNew(UpdateRecord()).status;
 }
 
 DbStatus frmConfirmHouse::ChangeRecord()
@@ -380,34 +425,44 @@ DbStatus frmConfirmHouse::DeleteRecord()
     return row.ok() ? house_.HouseData().remove(row.value) : row.status;
 }
 
-void frmConfirmHouse::UpdateHouseProp()
+bool frmConfirmHouse::UpdateHouseProp()
 {
-    const frmHouseProp::BoxLoad load(house_);
-    house_.FillNameList();
+    // Everything is read before anything is shown: a read that fails leaves
+    // the house dialog as it was.
     const StoredHouseTable table = house_.HouseData();
     const auto entries = table.loadEntries();
+    if (!ReadSucceeded(entries.status, this))
+        return false;
+    QStringList names;
+    for (const TableEntry& entry : entries.value)
+        names.append(entry.name);
     std::optional<RowId> row;
-    if (entries.ok() && !entries.value.isEmpty()) {
+    if (!entries.value.isEmpty()) {
         row = entries.value.first().row;
         const int op = State().DbOperation;
         if (op == DatabaseOperation::HouseAddition || op == DatabaseOperation::HouseAdditionRenamed
             || op == DatabaseOperation::HouseChange)
             row = db::findExactName(entries.value, lblHouseName->text());
     }
-    house_.SetCurrentRecord(row);
-
-    const auto read = row ? table.readStored(*row) : DbResult<StoredHouse>{DbStatus::failure(DbFault::RecordGone, {}), {}};
-    if (!read.ok()) {
-        // No house to show: the name stays empty, "No" is chosen and the
-        // other boxes keep their texts. A record that cannot be read is
-        // reported.
-        if (row && read.status.fault != DbFault::RecordGone) {
-            house_.SetCurrentRecord(std::nullopt);
-            ReportDatabaseFault(read.status.message, this);
+    DbResult<StoredHouse> read{DbStatus::failure(DbFault::RecordGone, {}), {}};
+    if (row) {
+        read = table.readStored(*row);
+        if (!ReadSucceeded(read.status, this)) {
+            house_.cboHouseName->SetNames(names);
+            return false;
         }
+    }
+
+    const frmHouseProp::BoxLoad load(house_);
+    house_.cboHouseName->SetNames(names);
+    house_.SetCurrentRecord(row);
+    if (!row) {
+        // No house to show: the name empties, "No" is chosen and the other
+        // boxes keep their texts.
+        SetFieldText(house_.cboHouseName, QString());
         house_.optBath[0]->setChecked(true);
         house_.ShowAirDensity();
-        return;
+        return true;
     }
     const StoredHouse& stored = read.value;
     SetFieldText(house_.cboHouseName, stored.HouseName.value_or(QString()));
@@ -419,6 +474,17 @@ void frmConfirmHouse::UpdateHouseProp()
     for (int r = 0; r < RoomSlots; ++r)
         house_.LoadRoomFields(r, stored);
     house_.LoadSharedFields(stored);
+    return true;
+}
+
+void ShowHouseConfirmation(frmHouseProp& house, const QString& newName)
+{
+    frmConfirmHouse confirm(house, newName);
+    if (confirm.LoadFailed()) {
+        SetBackColour(house.lblTitle, TitleBandColour);
+        return;
+    }
+    RunModal(&confirm);
 }
 
 // ---------------------------------------------------------------------------
@@ -436,16 +502,16 @@ void frmConfirmHouse::cmdOK_Click()
     default: break;
     }
     if (!status.ok()) {
-        // Nothing was written: say so, then show what the table holds, as
-        // after a write that succeeded.
-        SetDefaultPointer();
-        Shell().MsgAnswer = QString::number(
-            ShowMessage(status.message, Shell().InfoStyle, lblTitle->text(), this));
+        // Nothing was written: every entry stays as the user left it, and
+        // only the name list is read again, when it can be.
+        const ShellState& m = Shell();
+        ReportFailedWrite(status, lblTitle->text(), m.HouseExistsPrompt, m.CannotSaveHouseTitle, this);
         SetHourglass();
+        house_.FillNameList();
+    } else if (UpdateHouseProp()) {
+        house_.SSTab1->setCurrentIndex(0);
     }
-    UpdateHouseProp();
     SetBackColour(house_.lblTitle, TitleBandColour);
-    house_.SSTab1->setCurrentIndex(0);
     accept();
     SetDefaultPointer();
 }

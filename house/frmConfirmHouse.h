@@ -10,6 +10,11 @@
 //
 // For an addition under a new name (HouseAdditionRenamed) the new name is given
 // to the constructor.
+//
+// A write that fails or is refused (a shipped house, a name stored meanwhile
+// in any letter case) is reported and leaves every entry of the house dialog
+// as the user left it; only its name list is read again. A read that fails is
+// reported and ends the action with the house dialog as it was.
 #pragma once
 
 #include "house/StoredHouse.h"
@@ -49,8 +54,9 @@ public:
     void SetFrames();
     // Values of the stored house of the house dialog's name, all four rooms.
     void SetFrames_DEL();
-    // Finds the house of the house dialog's name (letter case ignored).
-    void Search_HouseDB();
+    // Finds the house of the house dialog's name (letter case ignored); gives
+    // the failure of a table that cannot be read.
+    DbStatus Search_HouseDB();
     // The record that the value labels describe.
     HouseRecord UpdateRecord() const;
     // The table writes; each gives its outcome. Change and deletion refuse a
@@ -59,8 +65,12 @@ public:
     DbStatus ChangeRecord();
     DbStatus DeleteRecord();
     // Refills the house dialog's name list and loads the house just written
-    // (or the first stored house) into it.
-    void UpdateHouseProp();
+    // (or the first stored house) into it; false, once reported, when the
+    // table cannot be read: the house dialog then stays as it was.
+    bool UpdateHouseProp();
+    // True when the load could not read what a deletion is to show: the
+    // user has been told, and the dialog is not to be shown.
+    bool LoadFailed() const { return loadFailed_; }
 
     // The label of a room field (RoomField) of room index r, or a shared field.
     QLabel* RoomLabel(int room, int field) const;
@@ -102,9 +112,18 @@ private:
     void BuildSharedTab();
     // The stored house of the house dialog's name, when it may be written.
     DbResult<RowId> StoredRecordToWrite();
+    // The stored record shown for a deletion when it holds a value that is
+    // no number: every field as it is stored.
+    void ShowStoredFields(RowId row);
 
     frmHouseProp& house_;
     QString newName_;
+    bool loadFailed_ = false;
 };
+
+// Builds the confirmation dialog for the pending operation and shows it
+// modally, unless its load could not read what it is to show; then the house
+// dialog's title gets its colour back.
+void ShowHouseConfirmation(frmHouseProp& house, const QString& newName = QString());
 
 }  // namespace dwello

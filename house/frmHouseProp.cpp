@@ -339,15 +339,14 @@ void frmHouseProp::Form_Load()
     // A database file that cannot be read is said at once; the dialog then
     // opens with an empty list and empty boxes.
     const DbStatus readable = HouseData().check();
-    if (readable.ok()) {
-        FillNameList();
-        const auto entries = HouseData().loadEntries();
-        if (entries.ok() && !entries.value.isEmpty()) {
-            cboHouseName->setEditText(entries.value.first().name);
+    const auto entries = readable.ok() ? HouseData().loadEntries() : DbResult<QList<TableEntry>>{readable, {}};
+    if (ReadSucceeded(entries.status, parentWidget())) {
+        QStringList names;
+        for (const TableEntry& entry : entries.value)
+            names.append(entry.name);
+        cboHouseName->SetNames(names);
+        if (!entries.value.isEmpty())
             currentRecord_ = entries.value.first().row;
-        }
-    } else {
-        ReportDatabaseFault(readable.message, parentWidget());
     }
 
     lblVolFractDustLabel->setText(QStringLiteral("Volume Fraction of Particulate in Air (m") + SuperscriptThree()
@@ -367,7 +366,14 @@ void frmHouseProp::Form_Load()
         cboNumRooms->setEditText(QString());
     }
 
-    SetFormValues();
+    // The first house in table order; one that cannot be read is said, and
+    // nothing of it, not even its name, is shown.
+    if (currentRecord_) {
+        if (SetFormValues())
+            cboHouseName->setEditText(entries.value.first().name);
+        else
+            currentRecord_.reset();
+    }
 
     State().TakeOriginals = true;
     CancelHouseProp(*this);
@@ -385,19 +391,10 @@ void frmHouseProp::Form_Activate()
 
 bool frmHouseProp::FillNameList()
 {
-    cboHouseName->clear();
     const auto names = HouseData().loadNames();
     if (!names.ok())
         return false;
-    const QSignalBlocker blocker(cboHouseName);
-    for (const QString& name : names.value) {
-        if (name.isNull())
-            continue;
-        cboHouseName->AddName(name);
-    }
-    // The list alone: no name is picked and the text stays empty.
-    cboHouseName->setCurrentIndex(-1);
-    cboHouseName->setEditText(QString());
+    cboHouseName->SetNames(names.value);
     return true;
 }
 
@@ -446,9 +443,19 @@ void frmHouseProp::cboHouseName_Click()
     if (name.isEmpty())
         return;
     SetHourglass();
-    const auto found = HouseData().searchExact(name);
-    currentRecord_ = found.ok() ? found.value : std::nullopt;
-    SetFormValues();
+    // A pick that cannot be loaded changes nothing: the name shown before
+    // it comes back, beside the values it belongs with.
+    const DbResult<RowId> row = HouseData().rowOf(name);
+    const std::optional<RowId> previous = currentRecord_;
+    bool loaded = ReadSucceeded(row.status, this);
+    if (loaded) {
+        currentRecord_ = row.value;
+        loaded = SetFormValues();
+    }
+    if (!loaded) {
+        currentRecord_ = previous;
+        cboHouseName->PutBackTextBeforePick();
+    }
     SetDefaultPointer();
 }
 
@@ -595,9 +602,13 @@ void frmHouseProp::cmdHP_OK_Click()
     m.ContinueAnswer = QStringLiteral("1");
 
     CheckFields();
-    Search_HouseDB();
+    // A bad field ends OK with its message; so does a search or comparison
+    // that could not read the table.
+    if (m.FieldError || !Search_HouseDB() || (m.HouseInDatabase && !CompareFields())) {
+        SetDefaultPointer();
+        return;
+    }
     if (m.HouseInDatabase) {
-        CompareFields();
         if (!m.EntryMatchesRecord && !m.FieldError)
             m.ContinueAnswer = QString::number(
                 ShowMessage(m.ContinueUnsavedPrompt, m.OkCancelStyle, m.UnsavedInfoTitle, this));
@@ -650,12 +661,18 @@ void frmHouseProp::cmdNewHouseP_Click()
         cboHouseName->setFocus();
         return;
     }
-    Search_HouseDB();
+    if (!Search_HouseDB()) {
+        SetDefaultPointer();
+        return;
+    }
     if (!m.HouseInDatabase) {
         m.MsgAnswer = QString::number(
             ShowMessage(m.ClearUnsavedPrompt, MsgStyle::OkCancel, m.NotInDatabaseTitle, this));
     } else {
-        CompareFields();
+        if (!CompareFields()) {
+            SetDefaultPointer();
+            return;
+        }
         m.MsgAnswer = QStringLiteral("1");
         if (!m.EntryMatchesRecord)
             m.MsgAnswer = QString::number(
@@ -714,13 +731,15 @@ void frmHouseProp::cmdSave_Click()
         return;
     }
     State().DbOperation = DatabaseOperation::NoOperation;
-    Search_HouseDB();
+    if (!Search_HouseDB() || (m.HouseInDatabase && !CompareFields())) {
+        SetDefaultPointer();
+        return;
+    }
     if (!m.HouseInDatabase) {
         State().DbOperation = DatabaseOperation::HouseAddition;
         SetBackColour(lblTitle, TitleGreyColour);
         ShowConfirmation();
     } else {
-        CompareFields();
         if (m.EntryMatchesRecord) {
             m.MsgAnswer = QString::number(
                 ShowMessage(m.HouseExistsPrompt, m.FieldCheckStyle, m.CannotSaveHouseTitle, this));
@@ -737,7 +756,8 @@ void frmHouseProp::cmdSave_Click()
 void frmHouseProp::cmdDBDel_Click()
 {
     State().DbOperation = DatabaseOperation::NoOperation;
-    Search_HouseDB();
+    if (!Search_HouseDB())
+        return;
     State().DbOperation = Shell().HouseInDatabase ? DatabaseOperation::HouseDeletion
                                                   : DatabaseOperation::HouseSimulationDeletion;
     SetBackColour(lblTitle, TitleGreyColour);
@@ -746,10 +766,7 @@ void frmHouseProp::cmdDBDel_Click()
 
 void frmHouseProp::ShowConfirmation()
 {
-    {
-        frmConfirmHouse confirm(*this);
-        RunModal(&confirm);
-    }
+    ShowHouseConfirmation(*this);
     Form_Activate();
 }
 
@@ -761,8 +778,7 @@ void frmHouseProp::ShowClarification()
     side.table = QString::fromLatin1(HouseTableName);
     side.nameField = QStringLiteral("HouseName");
     side.showConfirmation = [this](const frmdbClarify& clarify) {
-        frmConfirmHouse confirm(*this, clarify.NewName());
-        RunModal(&confirm);
+        ShowHouseConfirmation(*this, clarify.NewName());
     };
     {
         frmdbClarify clarify(side, isVisible() ? this : nullptr);

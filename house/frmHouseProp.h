@@ -49,15 +49,21 @@ public:
     ~frmHouseProp() override;
 
     // ---- Public methods ----
+    // The reads below give false when the table could not be read; the user
+    // has been told (ReadSucceeded) and the caller ends its action.
+    //
     // Field checks; the outcome is Shell().FieldError (the caller clears it).
     void CheckFields();
     // Sets Shell().EntryMatchesRecord: the entries equal the current record.
-    void CompareFields();
-    // Loads the current record into the boxes (not the name).
-    void SetFormValues();
+    // A record holding a value that is no number is reported and counts as
+    // different (true): changing or deleting it is how it is put right.
+    bool CompareFields();
+    // Loads the current record into the boxes (not the name); a record that
+    // cannot be read leaves every box as it was.
+    bool SetFormValues();
     // Finds the house of the name shown, ignoring letter case; sets
     // Shell().HouseInDatabase and makes it the current record.
-    void Search_HouseDB();
+    bool Search_HouseDB();
     // Copies the entries into State(), the "Negligible" boxes included.
     void AssignValues();
     // Sets HouseNameEmpty.
@@ -101,9 +107,8 @@ public:
     // The air density caption at the chemical's data temperature; left as it
     // is when that temperature gives no density.
     void ShowAirDensity();
-    // Empties the name box (list and text) and refills the list from the
-    // table, sorted; false when the table cannot be read (the list stays
-    // empty).
+    // Refills the name list from the table, sorted, the name shown staying;
+    // false when the table cannot be read (the list then stays as it was).
     bool FillNameList();
     // Brackets code that writes a whole house into the boxes: afterwards the
     // texts kept by "Negligible" clicks are forgotten and the text boxes of
@@ -227,6 +232,9 @@ private:
     bool CheckRoomCount();
     void ShowConfirmation();
     void ShowClarification();
+    // The current record as stored: a failure with DbFault::RecordGone when
+    // none is current.
+    DbResult<StoredHouse> ReadCurrent() const;
 
     std::optional<RowId> currentRecord_;
     int loadDepth_ = 0;

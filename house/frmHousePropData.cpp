@@ -174,17 +174,20 @@ void frmHouseProp::AssignValues()
 // ---------------------------------------------------------------------------
 // The stored house
 
-void frmHouseProp::Search_HouseDB()
+bool frmHouseProp::Search_HouseDB()
 {
     Shell().HouseInDatabase = false;
     SetHourglass();
     const auto found = HouseData().search(cboHouseName->currentText());
-    currentRecord_.reset();
-    if (found.ok() && found.value) {
+    // A table that cannot be read is no table without the name: the search
+    // has no answer, and the current record stays.
+    const bool read = ReadSucceeded(found.status, isVisible() ? this : parentWidget());
+    if (read) {
         currentRecord_ = found.value;
-        Shell().HouseInDatabase = true;
+        Shell().HouseInDatabase = found.value.has_value();
     }
     SetDefaultPointer();
+    return read;
 }
 
 void frmHouseProp::LoadRoomFields(int room, const StoredHouse& house)
@@ -221,22 +224,19 @@ void frmHouseProp::LoadSharedFields(const StoredHouse& house)
         SetFieldText(SharedBox(f), StoredText(house.Shared[f]));
 }
 
-void frmHouseProp::SetFormValues()
+DbResult<StoredHouse> frmHouseProp::ReadCurrent() const
 {
-    if (!currentRecord_)
-        return;
-    const auto read = HouseData().readStored(*currentRecord_);
-    if (!read.ok()) {
-        // The controls keep what they showed. A record that cannot be read
-        // is reported and none of it stays: not even the name, which would
-        // otherwise go to the simulation with the values shown before.
-        if (read.status.fault != DbFault::RecordGone) {
-            currentRecord_.reset();
-            cboHouseName->setEditText(QString());
-            ReportDatabaseFault(read.status.message, this);
-        }
-        return;
-    }
+    const StoredHouseTable table = HouseData();
+    return currentRecord_ ? table.readStored(*currentRecord_) : DbResult<StoredHouse>{table.noneChosen(), {}};
+}
+
+bool frmHouseProp::SetFormValues()
+{
+    const auto read = ReadCurrent();
+    // A record that cannot be read is reported, and every box keeps what it
+    // showed; the callers put back the name that goes with it.
+    if (!ReadSucceeded(read.status, isVisible() ? this : parentWidget()))
+        return false;
     const StoredHouse& house = read.value;
     const BoxLoad load(*this);
 
@@ -250,20 +250,19 @@ void frmHouseProp::SetFormValues()
         LoadRoomFields(r, house);
     }
     LoadSharedFields(house);
+    return true;
 }
 
-void frmHouseProp::CompareFields()
+bool frmHouseProp::CompareFields()
 {
     ShellState& m = Shell();
     m.EntryMatchesRecord = true;
     SetHourglass();
-    const auto read = currentRecord_ ? HouseData().readStored(*currentRecord_)
-                                     : DbResult<StoredHouse>{DbStatus::failure(DbFault::RecordGone, {}), {}};
-    if (!read.ok()) {
-        // Nothing to compare with: the entry counts as not saved.
+    const auto read = ReadCurrent();
+    if (!ReadSucceeded(read.status, this)) {
         m.EntryMatchesRecord = false;
         SetDefaultPointer();
-        return;
+        return read.status.fault == DbFault::BadRecord;
     }
     const StoredHouse& house = read.value;
     // A field without a value is never a difference.
@@ -291,6 +290,7 @@ void frmHouseProp::CompareFields()
         if (differs(house.Shared[f], SharedBox(f)->text()))
             m.EntryMatchesRecord = false;
     SetDefaultPointer();
+    return true;
 }
 
 }  // namespace dwello

@@ -29,9 +29,53 @@ QString reasonOf(const QSqlError& error)
     return text.isEmpty() ? error.text().trimmed() : text;
 }
 
-DbStatus failed(const QString& what, const QSqlError& error)
+// SQLite's primary result code of a failure (its extended codes keep the
+// primary one in the low byte); 0 when the error carries none.
+int primaryCode(const QSqlError& error)
 {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xFF) : 0;
+}
+
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadOnly = 8;
+
+std::atomic<int> gLockWait{3000};
+
+QString nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// A failure of `what` on the database file `shown`, in words: a lock that
+// another program held for longer than the wait, a file that may not be
+// written, or else the engine's reason.
+DbStatus failed(const QString& shown, const QString& what, const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    if (code == kSqliteBusy || code == kSqliteLocked) {
+        return DbStatus::failure(
+            DbFault::Locked,
+            QStringLiteral("Another program is using the database file \"%1\". Please try again "
+                           "when it is free.")
+                .arg(shown));
+    }
+    if (code == kSqliteReadOnly) {
+        return DbStatus::failure(
+            DbFault::ReadOnly,
+            QStringLiteral("The database file \"%1\" is read-only: it can be read, but nothing can "
+                           "be stored in it.")
+                .arg(shown));
+    }
     return DbStatus::failure(DbFault::Failed, QStringLiteral("%1: %2").arg(what, reasonOf(error)));
+}
+
+// What a statement on `table` of the file `shown` does, for its message.
+QString tableRead(const QString& table, const QString& shown)
+{
+    return QStringLiteral("The table \"%1\" of the database file \"%2\" could not be read").arg(table, shown);
 }
 
 // Table and field names come from the program, never from the user; they are
@@ -44,14 +88,14 @@ QString quoted(const QString& identifier)
 }
 
 DbStatus runPrepared(QSqlQuery& query, const QString& sql, const QVariantList& values,
-                     const QString& what)
+                     const QString& shown, const QString& what)
 {
     if (!query.prepare(sql))
-        return failed(what, query.lastError());
+        return failed(shown, what, query.lastError());
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        return failed(what, query.lastError());
+        return failed(shown, what, query.lastError());
     return {};
 }
 
@@ -78,6 +122,13 @@ DbStatus recordGone(const QString& table)
         QStringLiteral("The record is no longer stored in the table \"%1\".").arg(table));
 }
 
+// Whether anyone may write the file by its permissions. The program keeps to
+// them also where the system would let it write all the same (as root).
+bool writePermitted(const QFileInfo& file)
+{
+    return (file.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) != 0;
+}
+
 // What keeps `file` from being opened as a database file: it is missing, or
 // something other than a file stands in its place.
 DbStatus fileFault(const QFileInfo& file)
@@ -100,31 +151,43 @@ DbStatus fileFault(const QFileInfo& file)
 
 }  // namespace
 
+int LockWait()
+{
+    return gLockWait.load();
+}
+
+void SetLockWait(int milliseconds)
+{
+    gLockWait.store(milliseconds < 0 ? 0 : milliseconds);
+}
+
 Connection::Connection(const QString& path)
 {
     static std::atomic<quint64> serial{0};
     connectionName_ = QStringLiteral("dwello-database-%1").arg(++serial);
 
     const QFileInfo file(path);
+    shown_ = nativePath(path);
     status_ = fileFault(file);
     if (!status_.ok())
         return;
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     if (!db_.isValid()) {
-        status_ = failed(QStringLiteral("The SQLite database driver is not available"),
+        status_ = failed(shown_, QStringLiteral("The SQLite database driver is not available"),
                          db_.lastError());
         return;
     }
-    // Opened read-write without the right to create: should the file vanish
-    // between the check above and here, the open fails instead of leaving an
-    // empty database in its place.
+    // Opened without the right to create: should the file vanish between the
+    // check above and here, the open fails instead of leaving an empty
+    // database in its place. A file that its permissions keep from being
+    // written is opened for reading only. A lock is waited for LockWait().
     QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-    url.setQuery(QStringLiteral("mode=rw"));
-    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    url.setQuery(writePermitted(file) ? QStringLiteral("mode=rw") : QStringLiteral("mode=ro"));
+    db_.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(LockWait()));
     db_.setDatabaseName(url.toString(QUrl::FullyEncoded));
     if (!db_.open()) {
-        status_ = failed(QStringLiteral("The database file \"%1\" could not be opened")
-                             .arg(QDir::toNativeSeparators(file.absoluteFilePath())),
+        status_ = failed(shown_, QStringLiteral("The database file \"%1\" could not be opened").arg(shown_),
                          db_.lastError());
     }
 }
@@ -143,16 +206,26 @@ DbStatus Connection::inTransaction(const std::function<DbStatus()>& work)
 {
     if (!status_.ok())
         return status_;
-    if (!db_.transaction())
-        return failed(QStringLiteral("The database could not begin a change"), db_.lastError());
+    auto run = [this](const char* statement, QSqlError* error) {
+        QSqlQuery query(db_);
+        const bool ok = query.exec(QString::fromLatin1(statement));
+        if (!ok && error)
+            *error = query.lastError();
+        return ok;
+    };
+    QSqlError error;
+    if (!run("BEGIN IMMEDIATE", &error))
+        return failed(shown_, QStringLiteral("The database file \"%1\" could not begin a change").arg(shown_),
+                      error);
     DbStatus result = work();
     if (!result.ok()) {
-        db_.rollback();
+        run("ROLLBACK", nullptr);
         return result;
     }
-    if (!db_.commit()) {
-        result = failed(QStringLiteral("The change could not be stored"), db_.lastError());
-        db_.rollback();
+    if (!run("COMMIT", &error)) {
+        result = failed(shown_, QStringLiteral("The change could not be stored in the database file \"%1\"").arg(shown_),
+                        error);
+        run("ROLLBACK", nullptr);
     }
     return result;
 }
@@ -161,22 +234,43 @@ namespace {
 
 // Runs a query on a connection of its own and hands its rows, one after the
 // other, to `takeRow` until that returns false.
-DbStatus select(const QString& path, const QString& sql, const QVariantList& values,
-                const QString& what, const std::function<bool(const QSqlQuery&)>& takeRow)
+DbStatus selectOn(Connection& connection, const QString& sql, const QVariantList& values,
+                  const QString& what, const std::function<bool(const QSqlQuery&)>& takeRow)
 {
-    Connection connection(path);
     if (!connection.status().ok())
         return connection.status();
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
-    DbStatus status = runPrepared(query, sql, values, what);
+    DbStatus status = runPrepared(query, sql, values, connection.shownPath(), what);
     while (status.ok() && query.next()) {
         if (!takeRow(query))
             return status;
     }
     if (status.ok() && query.lastError().isValid())
-        status = failed(what, query.lastError());
+        status = failed(connection.shownPath(), what, query.lastError());
     return status;
+}
+
+DbStatus select(const QString& path, const QString& sql, const QVariantList& values,
+                const QString& what, const std::function<bool(const QSqlQuery&)>& takeRow)
+{
+    Connection connection(path);
+    return selectOn(connection, sql, values, what, takeRow);
+}
+
+// The names of `table` with their rows, in table order, read on `connection`.
+DbStatus selectEntries(Connection& connection, const QString& table, const QString& nameField,
+                       QList<TableEntry>& entries)
+{
+    return selectOn(
+        connection,
+        QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(quoted(nameField), quoted(table)),
+        {}, tableRead(table, connection.shownPath()), [&](const QSqlQuery& query) {
+            const QVariant name = query.value(1);
+            if (!name.isNull())  // a record without a name cannot be chosen from the list
+                entries.append(TableEntry{query.value(0).toLongLong(), name.toString()});
+            return true;
+        });
 }
 
 }  // namespace
@@ -185,16 +279,10 @@ DbResult<QList<TableEntry>> loadEntries(const QString& path, const QString& tabl
                                         const QString& nameField)
 {
     DbResult<QList<TableEntry>> result;
-    result.status = select(
-        path,
-        QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(quoted(nameField), quoted(table)),
-        {}, QStringLiteral("The table \"%1\" could not be read").arg(table),
-        [&](const QSqlQuery& query) {
-            const QVariant name = query.value(1);
-            if (!name.isNull())  // a record without a name cannot be chosen from the list
-                result.value.append(TableEntry{query.value(0).toLongLong(), name.toString()});
-            return true;
-        });
+    Connection connection(path);
+    result.status = selectEntries(connection, table, nameField, result.value);
+    if (!result.ok())
+        result.value.clear();
     return result;
 }
 
@@ -222,7 +310,7 @@ DbResult<QSqlRecord> readRow(const QString& path, const QString& table, RowId ro
     DbResult<QSqlRecord> result;
     bool found = false;
     result.status = select(path, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(table)),
-                           {row}, QStringLiteral("The table \"%1\" could not be read").arg(table),
+                           {row}, tableRead(table, nativePath(path)),
                            [&](const QSqlQuery& query) {
                                result.value = query.record();
                                found = true;
@@ -234,7 +322,7 @@ DbResult<QSqlRecord> readRow(const QString& path, const QString& table, RowId ro
 }
 
 DbResult<RowId> insertRow(const QString& path, const QString& table,
-                          const QList<FieldValue>& fields)
+                          const QList<FieldValue>& fields, const QString& nameField)
 {
     DbResult<RowId> result;
     result.status = refuseNonFinite(fields, table);
@@ -242,6 +330,22 @@ DbResult<RowId> insertRow(const QString& path, const QString& table,
         return result;
     Connection connection(path);
     result.status = connection.inTransaction([&]() -> DbStatus {
+        if (!nameField.isEmpty()) {
+            QString name;
+            for (const FieldValue& field : fields)
+                if (field.field == nameField)
+                    name = field.value.toString();
+            QList<TableEntry> entries;
+            const DbStatus read = selectEntries(connection, table, nameField, entries);
+            if (!read.ok())
+                return read;
+            if (findName(entries, name)) {
+                return DbStatus::failure(
+                    DbFault::NameTaken,
+                    QStringLiteral("The table \"%1\" holds the name \"%2\" already; nothing was added.")
+                        .arg(table, name));
+            }
+        }
         QStringList names;
         QStringList marks;
         QVariantList values;
@@ -256,7 +360,7 @@ DbResult<RowId> insertRow(const QString& path, const QString& table,
                   .arg(quoted(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         QSqlQuery query(connection.database());
         DbStatus status = runPrepared(
-            query, sql, values,
+            query, sql, values, connection.shownPath(),
             QStringLiteral("The record could not be added to the table \"%1\"").arg(table));
         if (status.ok())
             result.value = query.lastInsertId().toLongLong();
@@ -284,7 +388,8 @@ DbStatus updateRow(const QString& path, const QString& table, RowId row,
             query,
             QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                 .arg(quoted(table), assignments.join(QStringLiteral(", "))),
-            values, QStringLiteral("The record could not be changed in the table \"%1\"").arg(table));
+            values, connection.shownPath(),
+            QStringLiteral("The record could not be changed in the table \"%1\"").arg(table));
         if (status.ok() && query.numRowsAffected() != 1)
             return recordGone(table);
         return status;
@@ -298,6 +403,7 @@ DbStatus deleteRow(const QString& path, const QString& table, RowId row)
         QSqlQuery query(connection.database());
         const DbStatus status = runPrepared(
             query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table)), {row},
+            connection.shownPath(),
             QStringLiteral("The record could not be deleted from the table \"%1\"").arg(table));
         if (status.ok() && query.numRowsAffected() != 1)
             return recordGone(table);
@@ -518,14 +624,36 @@ DbStatus NamedTable::recordFault(const QSqlRecord& stored, RowId row, const DbSt
     const QString record = name.typeId() == QMetaType::QString && !name.isNull()
         ? QStringLiteral("The record \"%1\"").arg(name.toString())
         : QStringLiteral("The record in row %1").arg(row);
-    return DbStatus::failure(fault.fault == DbFault::None ? DbFault::Failed : fault.fault,
+    return DbStatus::failure(DbFault::BadRecord,
                              QStringLiteral("%1 of the table \"%2\" cannot be read. %3")
                                  .arg(record, table_, fault.message));
 }
 
-DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields) const
+DbStatus NamedTable::noneChosen() const
 {
-    return db::insertRow(path_, table_, fields);
+    return DbStatus::failure(DbFault::RecordGone,
+                             QStringLiteral("No record of the table \"%1\" is chosen.").arg(table_));
+}
+
+DbResult<RowId> NamedTable::rowOf(const QString& name) const
+{
+    const auto entries = loadEntries();
+    DbResult<RowId> result{entries.status, 0};
+    if (!entries.ok())
+        return result;
+    if (const std::optional<RowId> row = findExactName(entries.value, name)) {
+        result.value = *row;
+    } else {
+        result.status = DbStatus::failure(
+            DbFault::RecordGone,
+            QStringLiteral("The record \"%1\" is no longer stored in the table \"%2\".").arg(name, table_));
+    }
+    return result;
+}
+
+DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields, bool unique) const
+{
+    return db::insertRow(path_, table_, fields, unique ? nameField_ : QString());
 }
 
 DbStatus NamedTable::updateRow(RowId row, const QList<FieldValue>& fields) const

@@ -5,8 +5,13 @@
 // table named by the caller and closes the file again, so nothing is cached
 // between operations. SQL text is built only from fixed table and field names
 // that the program itself supplies; every value goes in as a bound parameter.
-// Every write runs in one transaction: it is stored whole or not at all, and a
-// failure comes back to the caller as a DbStatus, never swallowed.
+// Every write runs in one write transaction: it is stored whole or not at all,
+// and a failure comes back to the caller as a DbStatus, never swallowed.
+//
+// While another program holds the file's lock, every operation waits a short,
+// bounded time (LockWait) for it to be freed before it gives up with
+// DbFault::Locked; a file whose permissions grant no one the right to write is
+// opened for reading only, and a write to it fails with DbFault::ReadOnly.
 #pragma once
 
 #include <QList>
@@ -27,6 +32,10 @@ enum class DbFault {
     MissingFile,  // the database file does not exist
     RecordGone,   // the row to read, change or delete is no longer stored
     Failed,       // the file, the table or the write refused the operation
+    Locked,       // another program held the file's lock for longer than LockWait
+    ReadOnly,     // the file may be read but not written
+    BadRecord,    // one stored record holds a value that cannot be read
+    NameTaken,    // an addition found its name stored already; nothing was written
 };
 
 // Outcome of a database operation; `message` is worded for the user.
@@ -74,6 +83,11 @@ struct FieldValue {
 
 namespace db {
 
+// How long an operation waits for a lock that another program holds on the
+// database file, in milliseconds (3000 unless set otherwise).
+int LockWait();
+void SetLockWait(int milliseconds);
+
 // One connection to an existing database file, open while the object lives.
 class Connection {
 public:
@@ -86,12 +100,18 @@ public:
     const DbStatus& status() const { return status_; }
     QSqlDatabase& database() { return db_; }
 
-    // Runs `work` inside one transaction: commits when it succeeds, rolls
-    // back and hands its failure on otherwise.
+    // Runs `work` inside one write transaction, begun with the file's write
+    // lock already taken (BEGIN IMMEDIATE), so that what `work` reads cannot
+    // change before it writes: commits when it succeeds, rolls back and hands
+    // its failure on otherwise.
     DbStatus inTransaction(const std::function<DbStatus()>& work);
+
+    // The file as the messages name it.
+    const QString& shownPath() const { return shown_; }
 
 private:
     QString connectionName_;
+    QString shown_;
     QSqlDatabase db_;
     DbStatus status_;
 };
@@ -111,9 +131,12 @@ std::optional<RowId> findExactName(const QList<TableEntry>& entries, const QStri
 DbResult<QSqlRecord> readRow(const QString& path, const QString& table, RowId row);
 
 // Stores a new record with the given fields; the others keep the table's
-// defaults. Gives the new record's row.
+// defaults. Gives the new record's row. With a `nameField`, the record is
+// stored only when no stored record has its name in that field in any letter
+// case (findName); the check runs in the write transaction of the insert, and
+// a name already stored gives DbFault::NameTaken.
 DbResult<RowId> insertRow(const QString& path, const QString& table,
-                          const QList<FieldValue>& fields);
+                          const QList<FieldValue>& fields, const QString& nameField = {});
 
 // Overwrites the given fields of the record `row`; the others keep their values.
 DbStatus updateRow(const QString& path, const QString& table, RowId row,
@@ -165,12 +188,25 @@ public:
     // Removes the record `row`.
     DbStatus remove(RowId row) const;
 
+    // Every field of the record `row` as stored, whatever it holds (for
+    // showing a record that holds a value that is no number).
+    DbResult<QSqlRecord> readFields(RowId row) const { return readRow(row); }
+
+    // The failure of reading a current record when none is chosen.
+    DbStatus noneChosen() const;
+
+    // The row of the first record whose name equals `name` exactly, letter
+    // case included (a pick from a name list); a failure with
+    // DbFault::RecordGone, naming the record, when none does.
+    DbResult<RowId> rowOf(const QString& name) const;
+
 protected:
     DbResult<QSqlRecord> readRow(RowId row) const;
     // A field's failure `fault` in the stored record `row`, restated so that
     // it names the record (by its name, or its row when it has none) first.
     DbStatus recordFault(const QSqlRecord& stored, RowId row, const DbStatus& fault) const;
-    DbResult<RowId> insertRow(const QList<FieldValue>& fields) const;
+    // With `unique`, only when no stored record has the name (insertRow).
+    DbResult<RowId> insertRow(const QList<FieldValue>& fields, bool unique = false) const;
     DbStatus updateRow(RowId row, const QList<FieldValue>& fields) const;
 
 private:
@@ -208,7 +244,8 @@ public:
     DbStatus check() const { return checkTable(databasePath(), tableName(), storedFields()); }
 
     // Stores `record` as a new record and gives its row; the fields that the
-    // record's options leave out keep the table's defaults.
+    // record's options leave out keep the table's defaults. The name is
+    // stored as given, whatever the table holds already.
     DbResult<RowId> add(const Record& record) const { return insertRow(writtenFields(record)); }
 
     // The same under `newName` in place of the record's own name.
@@ -217,6 +254,18 @@ public:
         QList<FieldValue> fields = writtenFields(record);
         fields.first().value = newName;
         return insertRow(fields);
+    }
+
+    // An addition as the dialogs make it: `record` under its own name, or
+    // under `newName` when one is given, stored only when no record has that
+    // name in any letter case (DbFault::NameTaken otherwise). The check and
+    // the insert are one write transaction.
+    DbResult<RowId> addNew(const Record& record, const std::optional<QString>& newName = {}) const
+    {
+        QList<FieldValue> fields = writtenFields(record);
+        if (newName)
+            fields.first().value = *newName;
+        return insertRow(fields, true);
     }
 
     // Overwrites the record `row` with the same fields that add() writes, the

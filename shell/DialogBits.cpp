@@ -7,6 +7,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <cmath>
 
 namespace dwello {
 
@@ -28,6 +32,18 @@ QString NumberText(double value)
 QString StoredText(const std::optional<double>& value)
 {
     return value ? NumberText(*value) : QString();
+}
+
+QString StoredFieldText(const QSqlRecord& record, const QString& field)
+{
+    const QVariant value = record.value(field);
+    if (value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("(binary data)");
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number) ? NumberText(number) : value.toString();
 }
 
 NameFault JudgeName(const QString& name)
@@ -63,6 +79,29 @@ void ReportDatabaseFault(const QString& message, QWidget* parent)
     SetDefaultPointer();
     Shell().MsgAnswer = QString::number(
         ShowMessage(message, MsgStyle::Exclamation, QString::fromLatin1(DatabaseFaultTitle), parent));
+}
+
+bool ReadSucceeded(const DbStatus& status, QWidget* parent)
+{
+    if (status.ok())
+        return true;
+    ReportDatabaseFault(status.message, parent);
+    return false;
+}
+
+void ReportFailedWrite(const DbStatus& status, const QString& title, const QString& nameTakenPrompt,
+                       const QString& nameTakenTitle, QWidget* parent)
+{
+    if (status.ok())
+        return;
+    SetDefaultPointer();
+    ShellState& m = Shell();
+    if (status.fault == DbFault::NameTaken) {
+        m.MsgAnswer = QString::number(ShowMessage(nameTakenPrompt, m.FieldCheckStyle, nameTakenTitle, parent));
+        return;
+    }
+    const QString prompt = status.message + QStringLiteral("\r\n\r\nThe database was not changed.");
+    m.MsgAnswer = QString::number(ShowMessage(prompt, MsgStyle::Exclamation, title, parent));
 }
 
 int RunModal(QDialog* dialog)

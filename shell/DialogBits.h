@@ -3,6 +3,7 @@
 // chosen option of a group and the modal runner.
 #pragma once
 
+#include "shell/Database.h"
 #include "shell/UiHelpers.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <span>
 
 class QDialog;
+class QSqlRecord;
 class QLabel;
 class QRadioButton;
 class QWidget;
@@ -27,6 +29,11 @@ QString NumberText(double value);
 // The same for a stored number that may hold no value: that gives the empty
 // text, so that its box shows empty.
 QString StoredText(const std::optional<double>& value);
+
+// A stored field as a box or label shows it when its record holds a value
+// that is no number: a number in the form above, no value as the empty text,
+// anything else as it is stored.
+QString StoredFieldText(const QSqlRecord& record, const QString& field);
 
 // ---- Names ----
 // The rules a record's name obeys (the name box of the chemical and house
@@ -49,6 +56,20 @@ std::optional<int> CheckedOption(std::span<QRadioButton* const> group);
 // read; `message` says which file or record and what is wrong.
 inline constexpr char DatabaseFaultTitle[] = "Database Error";
 void ReportDatabaseFault(const QString& message, QWidget* parent);
+
+// A read of the database that an action of the chemical or house dialogs
+// rests on (a search, a pick, a comparison, a load): true when it succeeded.
+// A failure is told to the user first (which file or record, and why: for a
+// lock, that another program is using the file); the action then ends and
+// leaves the dialog as it was. A failed read is never taken as an answer.
+bool ReadSucceeded(const DbStatus& status, QWidget* parent);
+
+// Tells the user that a write of the table did not happen, and why; the
+// table holds what it held before. A name stored already is told with
+// `nameTakenPrompt` under `nameTakenTitle` (the dialog's own words).
+void ReportFailedWrite(const DbStatus& status, const QString& title,
+                       const QString& nameTakenPrompt, const QString& nameTakenTitle,
+                       QWidget* parent);
 
 // ---- Modal dialogs ----
 // Shows `dialog` modally and gives its result code. The dialogs of the

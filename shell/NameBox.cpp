@@ -1,7 +1,14 @@
 #include "shell/NameBox.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace dwello {
 
@@ -15,6 +22,7 @@ NameBox::NameBox(QWidget* parent) : QComboBox(parent)
     // replace the typed ones) and raises activated() as if it had been
     // picked. A typed name is the user's, and is looked up by the buttons.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    connect(this, &QComboBox::editTextChanged, this, [this] { UpdateToolTip(); });
 }
 
 void NameBox::AddName(const QString& name)
@@ -26,6 +34,88 @@ void NameBox::AddName(const QString& name)
     insertItem(at, name);
     if (currentText() != text)
         setEditText(text);
+    FitListWidth();
+}
+
+void NameBox::SetNames(const QStringList& names)
+{
+    const QString text = currentText();
+    {
+        // Rebuilding the list is no edit of the text.
+        const QSignalBlocker blocker(this);
+        clear();
+        QStringList sorted = names;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        addItems(sorted);
+        setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        setEditText(text);
+    }
+    FitListWidth();
+    UpdateToolTip();
+}
+
+void NameBox::Pick(int index)
+{
+    beforePick_ = currentText();
+    setCurrentIndex(index);
+    emit activated(index);
+}
+
+void NameBox::PutBackTextBeforePick()
+{
+    const QString text = beforePick_;
+    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    setEditText(text);
+}
+
+void NameBox::showPopup()
+{
+    // Nothing edits the text while the list is open: what shows now is what
+    // a pick from it replaces.
+    beforePick_ = currentText();
+    FitListWidth();
+    QComboBox::showPopup();
+}
+
+void NameBox::keyPressEvent(QKeyEvent* event)
+{
+    // The arrow and page keys pick from the list.
+    beforePick_ = currentText();
+    QComboBox::keyPressEvent(event);
+}
+
+void NameBox::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    FitListWidth();
+    UpdateToolTip();
+}
+
+int NameBox::ListWidthNeeded() const
+{
+    const QFontMetrics metrics = view()->fontMetrics();
+    int longest = 0;
+    for (int i = 0; i < count(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(itemText(i)));
+    // Room for the item's margins, the list's frame and its scroll bar.
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) + 16;
+    const int scrollBar = view()->verticalScrollBar()->sizeHint().width();
+    return longest + margins + scrollBar + 2 * view()->frameWidth();
+}
+
+void NameBox::FitListWidth()
+{
+    view()->setMinimumWidth(std::max(width(), ListWidthNeeded()));
+}
+
+void NameBox::UpdateToolTip()
+{
+    const QString text = currentText();
+    const QLineEdit* edit = lineEdit();
+    const int room = edit->contentsRect().width() - 2 * edit->textMargins().left() - 4;
+    setToolTip(edit->fontMetrics().horizontalAdvance(text) > room ? text : QString());
 }
 
 void NameBox::wheelEvent(QWheelEvent* event)

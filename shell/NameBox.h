@@ -7,10 +7,18 @@
 // Only a pick from the list (the drop-down or the arrow keys) raises
 // activated(), which the dialogs answer by loading the picked record. A
 // mouse wheel over the closed box picks nothing.
+//
+// A pick whose record cannot be loaded is taken back with
+// PutBackTextBeforePick(), so that the name shown and the values beside it
+// always belong together. The drop-down list is as wide as its longest name,
+// and a name too long for the box shows whole in the box's tool tip.
 #pragma once
 
 #include <QComboBox>
+#include <QStringList>
 
+class QKeyEvent;
+class QResizeEvent;
 class QWheelEvent;
 
 namespace dwello {
@@ -22,9 +30,33 @@ public:
 
     // Puts a name into the list at its sorted place; the text shown stays.
     void AddName(const QString& name);
+    // Makes `names` the whole list, sorted; the text shown stays.
+    void SetNames(const QStringList& names);
+
+    // Picks the list entry `index` as the user does: the text before the
+    // pick is kept, the entry becomes current and activated() is raised.
+    void Pick(int index);
+    // The text the box showed before the latest pick.
+    QString TextBeforePick() const { return beforePick_; }
+    // Shows again the text the box showed before the latest pick (the list
+    // on the same name when it holds it); raises no activated().
+    void PutBackTextBeforePick();
+
+    // The width the drop-down list needs for its longest name.
+    int ListWidthNeeded() const;
+
+    void showPopup() override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void FitListWidth();
+    void UpdateToolTip();
+
+    QString beforePick_;
 };
 
 }  // namespace dwello

@@ -143,8 +143,7 @@ protected:
     {
         const int index = dlg->cboChemName->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        dlg->cboChemName->setCurrentIndex(index);
-        emit dlg->cboChemName->activated(index);
+        dlg->cboChemName->Pick(index);
     }
 
     void Type(QLineEdit* box, const QString& text) { box->setText(text); }

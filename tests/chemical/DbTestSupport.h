@@ -82,6 +82,54 @@ private:
     QTemporaryDir dir_;
 };
 
+// Another program holding the database file's lock, as the sqlite3 tool
+// does after "BEGIN EXCLUSIVE;": no other connection reads or writes the file
+// until the lock goes, with the object, by Release(), or by itself
+// `releaseAfterSeconds` after it was taken (when that is not negative).
+class HeldLock {
+public:
+    explicit HeldLock(const QString& file, double releaseAfterSeconds = -1)
+    {
+        process_.start(QStringLiteral(DWELLO_SQLITE3), {file});
+        QString script = QStringLiteral("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+        if (releaseAfterSeconds >= 0)
+            script += QStringLiteral(".shell sleep %1\nROLLBACK;\n.quit\n").arg(releaseAfterSeconds);
+        process_.write(script.toUtf8());
+        // The lock is held once the tool has answered the statement after it.
+        QByteArray said;
+        while (!said.contains("locked") && process_.waitForReadyRead(10000))
+            said += process_.readAllStandardOutput();
+        EXPECT_TRUE(said.contains("locked")) << process_.readAllStandardError().toStdString();
+    }
+    ~HeldLock() { Release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    void Release()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.write("ROLLBACK;\n.quit\n");
+        process_.closeWriteChannel();
+        process_.waitForFinished(30000);
+    }
+
+private:
+    QProcess process_;
+};
+
+// Sets how long the database operations wait for a lock while it lives.
+class LockWaitFor {
+public:
+    explicit LockWaitFor(int milliseconds) : before_(db::LockWait()) { db::SetLockWait(milliseconds); }
+    ~LockWaitFor() { db::SetLockWait(before_); }
+    LockWaitFor(const LockWaitFor&) = delete;
+    LockWaitFor& operator=(const LockWaitFor&) = delete;
+
+private:
+    int before_;
+};
+
 // Adds `record` to `table`, failing the running test when that fails.
 template <typename Table, typename Record>
 RowId AddOk(const Table& table, const Record& record)

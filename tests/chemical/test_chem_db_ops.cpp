@@ -363,13 +363,21 @@ TEST_F(ChemDbTest, AWriteTheTableRefusesIsReported)
 {
     Open();
     dlg->cboChemName->setEditText("Lost");
-    QFile::remove(db.path());
-    modal.Then(ConfirmOk);
+    // The file goes while the confirmation dialog is open.
+    modal.Then([this](QDialog* d) {
+        QFile::remove(db.path());
+        return ConfirmOk(d);
+    });
     ScriptedMessages script;
     dlg->cmdSave_Click();
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_EQ(script.Asked()[0].title, "Database Addition");
+    EXPECT_TRUE(script.Asked()[0].prompt.contains("was not found"));
     EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
+    // The entry stays as the user left it.
+    EXPECT_EQ(dlg->cboChemName->currentText(), "Lost");
+    EXPECT_EQ(dlg->txtMolMass->text(), "128.17");
+    EXPECT_EQ(ListNames().size(), 3);
 }
 
 TEST_F(ChemDbTest, HelpOfTheClarificationAndConfirmationDialogsOpensTheirTopics)

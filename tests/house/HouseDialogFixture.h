@@ -70,20 +70,43 @@ inline void PrepareDialogState(const QString& path)
     InitErrMsgs();
 }
 
+// Works each dialog that the code under test shows modally with the next of
+// `steps`; a dialog beyond them fails the running test.
+using DialogStep = std::function<int(QDialog*)>;
+inline void WorkDialogsBy(std::deque<DialogStep>& steps)
+{
+    SetModalRunner([&steps](QDialog* dialog) {
+        if (steps.empty()) {
+            ADD_FAILURE() << "an unexpected dialog was shown: " << dialog->windowTitle().toStdString();
+            return int(QDialog::Rejected);
+        }
+        auto step = std::move(steps.front());
+        steps.pop_front();
+        return step(dialog);
+    });
+}
+
+// The clarification dialog, worked: CHANGE (empty new name) or RENAME to
+// `newName`, then OK.
+inline int WorkClarification(QDialog* dialog, const QString& newName = QString())
+{
+    auto* clarify = qobject_cast<frmdbClarify*>(dialog);
+    if (!clarify) {
+        ADD_FAILURE() << "expected the clarification dialog";
+        return int(QDialog::Rejected);
+    }
+    clarify->optSave[newName.isEmpty() ? 0 : 1]->setChecked(true);
+    clarify->txtNewNm->setText(newName);
+    clarify->cmdOK->click();
+    return clarify->result();
+}
+
 class HouseDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         PrepareDialogState(db_.path());
-        SetModalRunner([this](QDialog* dialog) {
-            if (steps_.empty()) {
-                ADD_FAILURE() << "an unexpected dialog was shown";
-                return int(QDialog::Rejected);
-            }
-            auto step = std::move(steps_.front());
-            steps_.pop_front();
-            return step(dialog);
-        });
+        WorkDialogsBy(steps_);
     }
 
     void TearDown() override
@@ -109,8 +132,7 @@ protected:
     {
         const int index = form.cboHouseName->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        form.cboHouseName->setCurrentIndex(index);
-        form.cboHouseName_Click();
+        form.cboHouseName->Pick(index);
     }
 
     // ---- Scripted modal dialogs ----
@@ -132,17 +154,7 @@ protected:
     // The clarification dialog: CHANGE (empty new name) or RENAME to `newName`.
     void ExpectClarification(const QString& newName)
     {
-        steps_.push_back([newName](QDialog* dialog) {
-            auto* clarify = dynamic_cast<frmdbClarify*>(dialog);
-            if (!clarify) {
-                ADD_FAILURE() << "expected the clarification dialog";
-                return int(QDialog::Rejected);
-            }
-            clarify->optSave[newName.isEmpty() ? 0 : 1]->setChecked(true);
-            clarify->txtNewNm->setText(newName);
-            clarify->cmdOK->click();
-            return clarify->result();
-        });
+        steps_.push_back([newName](QDialog* dialog) { return WorkClarification(dialog, newName); });
     }
 
     // The titles of the message boxes asked so far.

@@ -172,8 +172,9 @@ TEST_F(HouseDialogTest, AShippedHouseIsNeitherDeletedNorChangedThroughAnotherLet
     ASSERT_EQ(messages_.Asked().size(), 1u);
     EXPECT_EQ(Titles(), QStringList{"Database Deletion"});
     EXPECT_TRUE(StoredNamed(db_.path(), QStringLiteral("Halvik Environment")));
-    // Reloaded as after a deletion: the first stored house.
-    EXPECT_EQ(form->cboHouseName->currentText(), kSorvan);
+    // A refused write keeps the entry as the user left it.
+    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("HALVIK ENVIRONMENT"));
+    EXPECT_EQ(form->txtArea[0]->text(), NumberText(*before->Rooms[0].Area));
     EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
 
     Pick(*form, QStringLiteral("Halvik Environment"));
@@ -186,9 +187,7 @@ TEST_F(HouseDialogTest, AShippedHouseIsNeitherDeletedNorChangedThroughAnotherLet
     const auto after = StoredNamed(db_.path(), QStringLiteral("Halvik Environment"));
     ASSERT_TRUE(after);
     EXPECT_EQ(after->Rooms[0].Area, before->Rooms[0].Area);
-    // Reloaded as after a change: no record has the name exactly as shown,
-    // so the name box is empty and the other boxes keep their texts.
-    EXPECT_TRUE(form->cboHouseName->currentText().isEmpty());
+    EXPECT_EQ(form->cboHouseName->currentText(), QStringLiteral("HALVIK ENVIRONMENT"));
     EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("99"));
 }
 
@@ -342,14 +341,14 @@ TEST_F(HouseDialogTest, CancelInTheConfirmationChangesNothing)
 
 // A write the table refuses is reported, and the dialog is then reloaded
 // from what the table holds, as after a write that succeeded.
-TEST_F(HouseDialogTest, AFailedWriteIsReportedAndTheDialogReloadedFromTheTable)
+TEST_F(HouseDialogTest, AWriteTheTableRefusesIsReportedAndKeepsTheEntry)
 {
     struct Case {
         const char* name;
         const char* refused;  // the statement the table refuses
         std::function<void(frmHouseProp&)> start;
-        QString shownName;    // the name box after the reload
-        QString shownArea;    // room 1's floor area after the reload
+        QString shownName;    // the name box afterwards: as the user left it
+        QString shownArea;    // room 1's floor area afterwards
     };
     const Case cases[] = {
         {"addition", "INSERT",
@@ -358,7 +357,7 @@ TEST_F(HouseDialogTest, AFailedWriteIsReportedAndTheDialogReloadedFromTheTable)
              ExpectConfirmation(true);
              form.cmdSave->click();
          },
-         QString(), QStringLiteral("11")},  // not stored: no house to show
+         QStringLiteral("Nowhere"), QStringLiteral("11")},
         {"change", "UPDATE",
          [this](frmHouseProp& form) {
              Pick(form, QStringLiteral("Cabin"));
@@ -367,14 +366,14 @@ TEST_F(HouseDialogTest, AFailedWriteIsReportedAndTheDialogReloadedFromTheTable)
              ExpectConfirmation(true);
              form.cmdSave->click();
          },
-         QStringLiteral("Cabin"), QStringLiteral("101")},  // the stored values
+         QStringLiteral("Cabin"), QStringLiteral("5")},
         {"deletion", "DELETE",
          [this](frmHouseProp& form) {
              Pick(form, QStringLiteral("Cabin"));
              ExpectConfirmation(true);
              form.cmdDBDel->click();
          },
-         QString::fromLatin1(kSorvan), QStringLiteral("6")},  // the first house
+         QStringLiteral("Cabin"), QStringLiteral("101")},
     };
     Store(DistinctHouse(QStringLiteral("Cabin"), 1));
     for (const Case& c : cases) {

@@ -63,8 +63,7 @@ protected:
     {
         const int index = nameBox->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        nameBox->setCurrentIndex(index);
-        emit nameBox->activated(index);
+        static_cast<NameBox*>(nameBox)->Pick(index);
     }
 };
 
@@ -161,7 +160,8 @@ TEST_P(UnreadableDatabase, OpeningOnAFileThatCannotBeReadSaysWhichFileAndWhatIsW
 }
 
 // A stored value that is no number: picking the record reports the record
-// and the field, and loads nothing of it, not even its name.
+// and the field, and loads nothing of it: the name shown before the pick
+// comes back beside the values it belongs with.
 TEST_P(UnreadableDatabase, ARecordWithAValueThatIsNoNumberIsReportedAndNotLoaded)
 {
     db.Sql(QStringLiteral("UPDATE \"%1\" SET \"%2\" = 'about 120' WHERE \"%3\" = '%4';")
@@ -170,7 +170,9 @@ TEST_P(UnreadableDatabase, ARecordWithAValueThatIsNoNumberIsReportedAndNotLoaded
     auto dialog = Open();
     ASSERT_TRUE(messages.Asked().empty());
     const QString shownBefore = fieldBox->text();
+    const QString nameBefore = nameBox->currentText();
     ASSERT_FALSE(shownBefore.isEmpty());
+    ASSERT_FALSE(nameBefore.isEmpty());
 
     Pick(QString::fromLatin1(side.storedRecord));
 
@@ -181,7 +183,7 @@ TEST_P(UnreadableDatabase, ARecordWithAValueThatIsNoNumberIsReportedAndNotLoaded
     EXPECT_TRUE(asked.prompt.contains(QString::fromLatin1(side.field))) << asked.prompt.toStdString();
     EXPECT_TRUE(asked.prompt.contains(QStringLiteral("about 120"))) << asked.prompt.toStdString();
     EXPECT_EQ(fieldBox->text(), shownBefore);
-    EXPECT_TRUE(nameBox->currentText().isEmpty());
+    EXPECT_EQ(nameBox->currentText(), nameBefore);
     // The other records still load.
     Pick(nameBox->itemText(nameBox->findText(QString::fromLatin1(side.storedRecord)) == 0 ? 1 : 0));
     EXPECT_EQ(messages.Asked().size(), 1u);

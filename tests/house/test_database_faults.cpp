@@ -1,0 +1,634 @@
+// The chemical and the house dialog when the database file cannot be read or
+// written at the moment of an action: another program holding its lock, the
+// file made read-only or removed, a shipped house, a name stored meanwhile,
+// a record holding a value that is no number. A read that fails is told and
+// never taken as an answer; a write that did not happen keeps every control
+// as the user left it; no name is ever stored twice.
+#include "chemical/frmChemProp.h"
+#include "chemical/frmConfirmChem.h"
+#include "shell/NumericCheck.h"
+#include "tests/house/HouseDialogFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <map>
+
+namespace dwello::testing {
+namespace {
+
+// ---- Every control of a dialog, as the user sees it ----
+
+// Texts, choices, ticks, enabled and visible states of the dialog's
+// controls, by control. The name list may be left out (a write that did not
+// happen reads it again). The selected tab is no entry: the field checks of
+// Save move it.
+using ControlStates = std::map<const QWidget*, QString>;
+
+ControlStates Controls(const QWidget* dialog, bool withNameList = true)
+{
+    ControlStates shown;
+    for (const QWidget* w : dialog->findChildren<QWidget*>()) {
+        QString state;
+        if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            state = QStringLiteral("box \"%1\"").arg(combo->currentText());
+            if (withNameList || !qobject_cast<const NameBox*>(w))
+                for (int i = 0; i < combo->count(); ++i)
+                    state += QStringLiteral(" | ") + combo->itemText(i);
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+            if (qobject_cast<const QComboBox*>(edit->parentWidget()))
+                continue;  // the text of a combo box, taken above
+            state = QStringLiteral("text \"%1\"").arg(edit->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            state = QStringLiteral("button %1 %2").arg(button->text()).arg(button->isChecked());
+        } else if (const auto* tick = qobject_cast<const NorvCheckBox*>(w)) {
+            state = QStringLiteral("tick %1").arg(tick->Value());
+        } else if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+            state = QStringLiteral("tabs");
+            for (int i = 0; i < tabs->count(); ++i)
+                state += QStringLiteral(" %1").arg(tabs->isTabVisible(i));
+        } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            state = QStringLiteral("label \"%1\"").arg(label->text());
+        } else if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
+            state = QStringLiteral("frame %1").arg(frame->title());
+        } else {
+            continue;
+        }
+        shown[w] = QStringLiteral("%1 %2 enabled %3 shown %4")
+                       .arg(QLatin1String(w->metaObject()->className()), state)
+                       .arg(w->isEnabled())
+                       .arg(!w->isHidden());
+    }
+    return shown;
+}
+
+// The controls whose state differs, in words; empty when none does.
+std::string Changed(const ControlStates& before, const ControlStates& after)
+{
+    std::string said;
+    for (const auto& [control, state] : before) {
+        const auto now = after.find(control);
+        const QString nowState = now == after.end() ? QStringLiteral("(gone)") : now->second;
+        if (nowState != state)
+            said += "\n  was " + state.toStdString() + "\n  now " + nowState.toStdString();
+    }
+    return said;
+}
+
+// ---- The two dialogs ----
+
+struct DialogSide {
+    const char* name;
+    QString table;
+    QString nameField;
+    QString numberField;  // the field of valueBox
+    QString stored;       // a stored record the cases work on
+    QString other;        // another stored record
+    std::function<std::unique_ptr<QDialog>()> open;
+    std::function<NameBox*(QDialog&)> nameBox;
+    std::function<QLineEdit*(QDialog&)> valueBox;
+    std::function<void(QDialog&)> ok, save, remove;
+    // The simulation's name for this side, set by an accepted OK.
+    std::function<std::string()> assignedName;
+    // Entries that a reload from the table would replace: options, ticks
+    // (with their disabled boxes), the bathroom, the room count.
+    std::function<void(QDialog&)> enrich;
+    // The title of "this name is stored already".
+    std::function<QString()> existsTitle;
+    std::function<QLabel*(QDialog&)> titleBand;
+};
+
+frmChemProp& Chem(QDialog& d) { return static_cast<frmChemProp&>(d); }
+frmHouseProp& House(QDialog& d) { return static_cast<frmHouseProp&>(d); }
+
+const DialogSide kChemical{
+    "chemical", QStringLiteral("Chemical Properties"), QStringLiteral("ChemName"),
+    QStringLiteral("MolarMass"), QStringLiteral("Chloroform"), QStringLiteral("Naphthalene"),
+    [] { return std::unique_ptr<QDialog>(new frmChemProp); },
+    [](QDialog& d) { return Chem(d).cboChemName; },
+    [](QDialog& d) { return Chem(d).txtMolMass; },
+    [](QDialog& d) { Chem(d).cmdCPOK->click(); },
+    [](QDialog& d) { Chem(d).cmdSave->click(); },
+    [](QDialog& d) { Chem(d).cmdDBDel->click(); },
+    [] { return State().SimChemName; },
+    [](QDialog& d) {
+        frmChemProp& c = Chem(d);
+        c.SelectPart(1);
+        c.txtKow->setText(QStringLiteral("3.5"));
+        c.SelectKaw(2);
+        c.txtKaw[2]->setText(QStringLiteral("12"));
+        c.txtKaw[3]->setText(QStringLiteral("3"));
+        c.txtKaw[4]->setText(QStringLiteral("40"));
+        c.txtHL[2]->setText(QStringLiteral("77"));
+        QTest::mouseClick(c.chkHL[2], Qt::LeftButton);  // negligible
+    },
+    [] { return Shell().CannotSaveChemTitle; },
+    [](QDialog& d) { return Chem(d).lblTitle; },
+};
+
+const DialogSide kHouse{
+    "house", QStringLiteral("House Properties"), QStringLiteral("HouseName"),
+    QStringLiteral("R1_Area"), QStringLiteral("Cabin"), QStringLiteral("Cottage"),
+    [] { return std::unique_ptr<QDialog>(new frmHouseProp); },
+    [](QDialog& d) { return House(d).cboHouseName; },
+    [](QDialog& d) { return House(d).txtArea[0]; },
+    [](QDialog& d) { House(d).cmdHP_OK->click(); },
+    [](QDialog& d) { House(d).cmdSave->click(); },
+    [](QDialog& d) { House(d).cmdDBDel->click(); },
+    [] { return State().SimHouseName; },
+    [](QDialog& d) {
+        frmHouseProp& h = House(d);
+        h.optBath[0]->setChecked(true);  // the stored houses have a bathroom
+        h.cboNumRooms->setEditText(QStringLiteral("3"));
+        for (int f = 0; f < RoomField::Count; ++f)
+            h.RoomBox(2, f)->setText(QString::number(300 + f));
+        h.SSTab1->setCurrentIndex(2);
+        QTest::mouseClick(h.chkDust[5], Qt::LeftButton);     // room 3, hard dust
+        h.SSTab1->setCurrentIndex(1);
+        QTest::mouseClick(h.chkSurface[3], Qt::LeftButton);  // room 2, soft film
+    },
+    [] { return Shell().CannotSaveHouseTitle; },
+    [](QDialog& d) { return House(d).lblTitle; },
+};
+
+// ---- The fixture: a fresh database and dialog for every case ----
+
+class DatabaseFaults : public ::testing::TestWithParam<const DialogSide*> {
+public:
+    void SetUp() override
+    {
+        PrepareDialogState(db->path());
+        HouseTable houses(db->path());
+        AddOk(houses, DistinctHouse(kHouse.stored, 2));
+        AddOk(houses, DistinctHouse(kHouse.other, 1, 0.5));
+        WorkDialogsBy(steps);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(steps.empty()) << "a dialog the case expected was never shown";
+        SetModalRunner({});
+        dialog.reset();
+    }
+
+    // One case of a table: a fresh database (changed by `sql`) and dialog.
+    void StartCase(const QString& sql = QString())
+    {
+        TearDown();
+        db = std::make_unique<TempDatabase>(true);
+        SetUp();
+        if (!sql.isEmpty())
+            db->Sql(sql);
+        Open();
+    }
+
+    void Open()
+    {
+        dialog = side.open();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    NameBox* NameBoxOf() const { return side.nameBox(*dialog); }
+    QLineEdit* ValueBox() const { return side.valueBox(*dialog); }
+
+    void Pick(const QString& name)
+    {
+        const int index = NameBoxOf()->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        NameBoxOf()->Pick(index);
+    }
+
+    // ---- The dialogs an action opens, worked in turn ----
+    using Step = std::function<int(QDialog*)>;
+    static int Clarify(QDialog* d) { return WorkClarification(d); }
+    static int Confirm(QDialog* d)
+    {
+        if (auto* chem = qobject_cast<frmConfirmChem*>(d)) {
+            chem->cmdDB_OK->click();
+            return chem->result();
+        }
+        if (auto* house = qobject_cast<frmConfirmHouse*>(d)) {
+            house->cmdOK->click();
+            return house->result();
+        }
+        ADD_FAILURE() << "expected a confirmation dialog";
+        return int(QDialog::Rejected);
+    }
+    // `first` runs when the dialog shows, before `step` works it.
+    static Step After(std::function<void()> first, Step step)
+    {
+        return [first, step](QDialog* d) {
+            first();
+            return step(d);
+        };
+    }
+
+    // ---- The database file ----
+    QString Dump() const
+    {
+        return db->Sql(QStringLiteral("SELECT rowid, * FROM \"Chemical Properties\"; "
+                                      "SELECT rowid, * FROM \"House Properties\";"));
+    }
+    // Names stored more than once, in any letter case.
+    QString Twice() const
+    {
+        return db->Sql(QStringLiteral("SELECT lower(\"%1\") FROM \"%2\" GROUP BY lower(\"%1\") "
+                                      "HAVING count(*) > 1;")
+                           .arg(side.nameField, side.table));
+    }
+    int Stored(const QString& name) const
+    {
+        return db->Sql(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE lower(\"%2\") = lower('%3');")
+                           .arg(side.table, side.nameField, name))
+            .toInt();
+    }
+    double StoredNumber(const QString& name) const
+    {
+        return db->Sql(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = '%4';")
+                           .arg(side.numberField, side.table, side.nameField, name))
+            .toDouble();
+    }
+    QString TitleBand() const
+    {
+        return QString::number(BackColour(side.titleBand(*dialog)), 16);
+    }
+    void TakeLock() { lock.emplace(db->path()); }
+    QString Locked() const
+    {
+        return QStringLiteral("Another program is using the database file \"%1\"")
+            .arg(QDir::toNativeSeparators(db->path()));
+    }
+
+    const DialogSide& side = *GetParam();
+    std::unique_ptr<TempDatabase> db = std::make_unique<TempDatabase>(true);
+    std::unique_ptr<QDialog> dialog;
+    std::deque<Step> steps;
+    std::optional<HeldLock> lock;
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DatabaseFaults, ::testing::Values(&kChemical, &kHouse),
+                         [](const ::testing::TestParamInfo<const DialogSide*>& info) {
+                             return std::string(info.param->name);
+                         });
+
+// ---- Another program holds the lock ----
+
+// One action of the user, first while another program holds the database
+// file's lock and then once the lock is gone.
+struct LockedAction {
+    const char* name;
+    // Brings the entry to where the action starts, before the lock.
+    std::function<void(DatabaseFaults&)> prepare;
+    // The action: the dialogs it opens while the lock is held (the lock may
+    // be taken only once one of them shows) and once it is gone.
+    std::function<void(DatabaseFaults&, bool locked)> act;
+    // Whether the lock is taken by the action's own steps.
+    bool lockedInStep;
+    // The title of the message under the lock (empty: "Database Error").
+    std::function<QString(DatabaseFaults&)> title;
+    // Once the lock is gone, what shows that the action worked.
+    std::function<void(DatabaseFaults&)> worked;
+};
+
+class LockedDatabase : public DatabaseFaults {};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, LockedDatabase, ::testing::Values(&kChemical, &kHouse),
+                         [](const ::testing::TestParamInfo<const DialogSide*>& info) {
+                             return std::string(info.param->name);
+                         });
+
+void NoEntryChange(DatabaseFaults&) {}
+
+void PickStored(DatabaseFaults& t)
+{
+    t.Pick(t.side.stored);
+}
+
+void PickStoredAndChange(DatabaseFaults& t)
+{
+    t.Pick(t.side.stored);
+    t.ValueBox()->setText(QStringLiteral("777"));
+}
+
+void TypeNewName(DatabaseFaults& t)
+{
+    t.NameBoxOf()->setEditText(QStringLiteral("Brand new"));
+}
+
+// The confirmation dialog's OK; under the lock, the lock is taken first when
+// `lockInStep`, and without it no dialog is to show unless so.
+void Confirmed(DatabaseFaults& t, bool locked, bool lockInStep)
+{
+    if (locked && lockInStep)
+        t.steps.push_back(DatabaseFaults::After([&t] { t.TakeLock(); }, &DatabaseFaults::Confirm));
+    else if (!locked)
+        t.steps.push_back(&DatabaseFaults::Confirm);
+}
+
+void ClarifiedAsChange(DatabaseFaults& t, bool locked, bool lockInStep)
+{
+    if (!locked || lockInStep)
+        t.steps.push_back([](QDialog* d) { return DatabaseFaults::Clarify(d); });
+    Confirmed(t, locked, lockInStep);
+}
+
+void StoredChangedTo777(DatabaseFaults& t)
+{
+    EXPECT_EQ(t.StoredNumber(t.side.stored), 777);
+}
+
+void BrandNewStoredOnce(DatabaseFaults& t)
+{
+    EXPECT_EQ(t.Stored(QStringLiteral("Brand new")), 1);
+}
+
+const LockedAction kLockedActions[] = {
+    {"a pick from the list", NoEntryChange, [](DatabaseFaults& t, bool) { t.Pick(t.side.other); },
+     false, {},
+     [](DatabaseFaults& t) {
+         EXPECT_EQ(t.NameBoxOf()->currentText(), t.side.other);
+         EXPECT_EQ(Val(t.ValueBox()->text()), t.StoredNumber(t.side.other));
+     }},
+    {"OK", PickStored, [](DatabaseFaults& t, bool) { t.side.ok(*t.dialog); }, false, {},
+     [](DatabaseFaults& t) {
+         EXPECT_FALSE(t.dialog->isVisible());
+         EXPECT_EQ(t.side.assignedName(), t.side.stored.toStdString());
+     }},
+    {"Save of a changed record", PickStoredAndChange,
+     [](DatabaseFaults& t, bool locked) {
+         ClarifiedAsChange(t, locked, false);
+         t.side.save(*t.dialog);
+     },
+     false, {}, StoredChangedTo777},
+    {"Save of a new name", TypeNewName,
+     [](DatabaseFaults& t, bool locked) {
+         Confirmed(t, locked, false);
+         t.side.save(*t.dialog);
+     },
+     false, {}, BrandNewStoredOnce},
+    {"Delete", PickStored,
+     [](DatabaseFaults& t, bool locked) {
+         Confirmed(t, locked, false);
+         t.side.remove(*t.dialog);
+     },
+     false, {}, [](DatabaseFaults& t) { EXPECT_EQ(t.Stored(t.side.stored), 0); }},
+    {"CHANGE", PickStoredAndChange,
+     [](DatabaseFaults& t, bool locked) {
+         ClarifiedAsChange(t, locked, true);
+         t.side.save(*t.dialog);
+     },
+     true, [](DatabaseFaults&) { return QStringLiteral("Database Change"); }, StoredChangedTo777},
+    {"Add", TypeNewName,
+     [](DatabaseFaults& t, bool locked) {
+         Confirmed(t, locked, true);
+         t.side.save(*t.dialog);
+     },
+     true, [](DatabaseFaults&) { return QStringLiteral("Database Addition"); }, BrandNewStoredOnce},
+};
+
+TEST_P(LockedDatabase, EachActionReportsTheLockWritesNothingAndKeepsTheEntryThenWorksOnceItIsGone)
+{
+    const LockWaitFor shortWait(200);
+    for (const LockedAction& action : kLockedActions) {
+        SCOPED_TRACE(action.name);
+        StartCase();
+        action.prepare(*this);
+        const ControlStates before = Controls(dialog.get());
+        const QString stored = Dump();
+
+        {
+            ScriptedMessages messages;
+            if (!action.lockedInStep)
+                TakeLock();
+            action.act(*this, true);
+            lock.reset();
+            ASSERT_EQ(messages.Asked().size(), 1u);
+            const AskedMessage& asked = messages.Asked().front();
+            EXPECT_EQ(asked.title, action.title ? action.title(*this) : QString::fromLatin1(DatabaseFaultTitle));
+            EXPECT_TRUE(asked.prompt.contains(Locked())) << asked.prompt.toStdString();
+            EXPECT_TRUE(asked.prompt.contains(QStringLiteral("try again when it is free")));
+            EXPECT_TRUE(steps.empty());
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_TRUE(side.assignedName().empty());
+            EXPECT_EQ(Changed(before, Controls(dialog.get())), "");
+            EXPECT_EQ(TitleBand(), QString::number(TitleBandColour, 16));
+            EXPECT_EQ(Dump(), stored);
+        }
+        {
+            ScriptedMessages messages;
+            action.act(*this, false);
+            EXPECT_TRUE(messages.Asked().empty()) << messages.Asked().front().prompt.toStdString();
+            action.worked(*this);
+        }
+        EXPECT_EQ(Twice(), QString());
+    }
+}
+
+// A lock held for a moment, as by a second copy of the program saving, is
+// waited out under the hourglass.
+TEST_P(LockedDatabase, ABriefLockIsWaitedOut)
+{
+    const LockWaitFor wait(5000);
+    Open();
+    const HeldLock brief(db->path(), 0.5);
+    ScriptedMessages messages;
+    Pick(side.other);
+    EXPECT_TRUE(messages.Asked().empty());
+    EXPECT_EQ(NameBoxOf()->currentText(), side.other);
+    EXPECT_EQ(Val(ValueBox()->text()), StoredNumber(side.other));
+}
+
+// A name stored meanwhile in other letter case, by another program, between
+// Save and Add: the addition checks in its own write and stores nothing.
+TEST_P(LockedDatabase, AnAdditionNeverStoresANameTwice)
+{
+    Open();
+    side.enrich(*dialog);
+    NameBoxOf()->setEditText(QStringLiteral("Brand new"));
+    const ControlStates before = Controls(dialog.get(), false);
+    steps.push_back(After(
+        [this] {
+            db->Sql(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES ('BRAND NEW');").arg(side.table, side.nameField));
+        },
+        &Confirm));
+    ScriptedMessages messages;
+    side.save(*dialog);
+    ASSERT_EQ(messages.Asked().size(), 1u);
+    EXPECT_EQ(messages.Asked().front().title, side.existsTitle());
+    EXPECT_EQ(Stored(QStringLiteral("Brand new")), 1);
+    EXPECT_EQ(Twice(), QString());
+    // Every entry as the user left it; the name list read again.
+    EXPECT_EQ(Changed(before, Controls(dialog.get(), false)), "");
+    EXPECT_GE(NameBoxOf()->findText(QStringLiteral("BRAND NEW"), Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+}
+
+// ---- Writes that fail or are refused ----
+
+struct FailedWrite {
+    const char* name;
+    bool houseOnly;
+    // Brings the entry to where the write starts.
+    std::function<void(DatabaseFaults&)> prepare;
+    // What goes wrong, before the action starts (empty: none).
+    std::function<void(DatabaseFaults&)> before;
+    // The action with the dialogs it opens; `fault` runs when the
+    // confirmation dialog shows, before its OK.
+    std::function<void(DatabaseFaults&, std::function<void()> fault)> act;
+    std::function<void(DatabaseFaults&)> fault;
+    const char* said;          // words of the message
+    bool fileStays;            // the file is still there to compare
+};
+
+class FailedWrites : public DatabaseFaults {};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, FailedWrites, ::testing::Values(&kChemical, &kHouse),
+                         [](const ::testing::TestParamInfo<const DialogSide*>& info) {
+                             return std::string(info.param->name);
+                         });
+
+void NewName(DatabaseFaults& t)
+{
+    t.GetParam()->enrich(*t.dialog);
+    t.GetParam()->nameBox(*t.dialog)->setEditText(QStringLiteral("Brand new"));
+}
+
+void StoredChanged(DatabaseFaults& t)
+{
+    t.Pick(t.GetParam()->stored);
+    t.GetParam()->enrich(*t.dialog);
+}
+
+void StoredShown(DatabaseFaults& t)
+{
+    t.Pick(t.GetParam()->stored);
+    t.GetParam()->enrich(*t.dialog);
+}
+
+void Add(DatabaseFaults& t, std::function<void()> fault)
+{
+    t.steps.push_back(DatabaseFaults::After(fault, &DatabaseFaults::Confirm));
+    t.GetParam()->save(*t.dialog);
+}
+
+void Change(DatabaseFaults& t, std::function<void()> fault)
+{
+    t.steps.push_back([](QDialog* d) { return DatabaseFaults::Clarify(d); });
+    t.steps.push_back(DatabaseFaults::After(fault, &DatabaseFaults::Confirm));
+    t.GetParam()->save(*t.dialog);
+}
+
+void Delete(DatabaseFaults& t, std::function<void()> fault)
+{
+    t.steps.push_back(DatabaseFaults::After(fault, &DatabaseFaults::Confirm));
+    t.GetParam()->remove(*t.dialog);
+}
+
+void ReadOnly(DatabaseFaults& t)
+{
+    QFile::setPermissions(t.db->path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+void Removed(DatabaseFaults& t)
+{
+    QFile::remove(t.db->path());
+}
+
+void ShippedName(DatabaseFaults& t)
+{
+    t.GetParam()->enrich(*t.dialog);
+    // Through other letter case, so that Save and Delete are enabled.
+    t.GetParam()->nameBox(*t.dialog)->setEditText(QString::fromLatin1(kSorvan).toLower());
+}
+
+const FailedWrite kFailedWrites[] = {
+    {"read-only file, addition", false, NewName, ReadOnly, Add, {}, "read-only", true},
+    {"read-only file, change", false, StoredChanged, ReadOnly, Change, {}, "read-only", true},
+    {"read-only file, deletion", false, StoredShown, ReadOnly, Delete, {}, "read-only", true},
+    {"missing file, addition", false, NewName, {}, Add, Removed, "was not found", false},
+    {"missing file, change", false, StoredChanged, {}, Change, Removed, "was not found", false},
+    {"missing file, deletion", false, StoredShown, {}, Delete, Removed, "was not found", false},
+    {"shipped house, change", true, ShippedName, {}, Change, {}, "supplied with the program", true},
+    {"shipped house, deletion", true, ShippedName, {}, Delete, {}, "supplied with the program", true},
+};
+
+TEST_P(FailedWrites, AWriteThatDidNotHappenKeepsEveryControlAsTheUserLeftIt)
+{
+    for (const FailedWrite& write : kFailedWrites) {
+        if (write.houseOnly && &side != &kHouse)
+            continue;
+        SCOPED_TRACE(write.name);
+        StartCase();
+        write.prepare(*this);
+        const ControlStates before = Controls(dialog.get());
+        const QString stored = Dump();
+        if (write.before)
+            write.before(*this);
+
+        ScriptedMessages messages;
+        write.act(*this, [this, &write] {
+            if (write.fault)
+                write.fault(*this);
+        });
+        ASSERT_EQ(messages.Asked().size(), 1u);
+        const AskedMessage& asked = messages.Asked().front();
+        EXPECT_TRUE(asked.prompt.contains(QLatin1String(write.said))) << asked.prompt.toStdString();
+        EXPECT_TRUE(asked.prompt.contains(QStringLiteral("The database was not changed.")));
+        EXPECT_EQ(Changed(before, Controls(dialog.get())), "");
+        EXPECT_EQ(TitleBand(), QString::number(TitleBandColour, 16));
+        EXPECT_TRUE(dialog->isVisible());
+        if (write.fileStays) {
+            QFile::setPermissions(db->path(), QFile::ReadOwner | QFile::WriteOwner);
+            EXPECT_EQ(Dump(), stored);
+        } else {
+            EXPECT_FALSE(QFile::exists(db->path()));
+        }
+    }
+}
+
+// ---- A record holding a value that is no number ----
+
+TEST_P(DatabaseFaults, ARecordHoldingANonNumberIsReportedAndCanStillBeDeletedOrChanged)
+{
+    for (const bool deletion : {true, false}) {
+        SCOPED_TRACE(deletion ? "deletion" : "change");
+        StartCase(QStringLiteral("UPDATE \"%1\" SET \"%2\" = 'about 120' WHERE \"%3\" = '%4';")
+                      .arg(side.table, side.numberField, side.nameField, side.stored));
+        // The record cannot be picked; its name is typed.
+        NameBoxOf()->setEditText(side.stored);
+        auto saidWhat = [this](const AskedMessage& asked) {
+            EXPECT_EQ(asked.title, QString::fromLatin1(DatabaseFaultTitle));
+            for (const QString& word : {side.stored, side.numberField, QStringLiteral("about 120")})
+                EXPECT_TRUE(asked.prompt.contains(word)) << asked.prompt.toStdString();
+        };
+        ScriptedMessages messages;
+        if (deletion) {
+            steps.push_back([this](QDialog* d) {
+                // The stored values, the one that is no number as it stands.
+                QLabel* value = side.table == kChemical.table
+                    ? static_cast<QLabel*>(qobject_cast<frmConfirmChem*>(d)->lblMolMass)
+                    : qobject_cast<frmConfirmHouse*>(d)->lblArea[0];
+                EXPECT_EQ(value->text(), QStringLiteral("about 120"));
+                return Confirm(d);
+            });
+            side.remove(*dialog);
+            EXPECT_EQ(Stored(side.stored), 0);
+        } else {
+            ValueBox()->setText(QStringLiteral("125"));
+            steps.push_back([](QDialog* d) { return Clarify(d); });
+            steps.push_back(&Confirm);
+            side.save(*dialog);
+            EXPECT_EQ(StoredNumber(side.stored), 125);
+        }
+        ASSERT_EQ(messages.Asked().size(), 1u);
+        saidWhat(messages.Asked().front());
+    }
+}
+
+}  // namespace
+}  // namespace dwello::testing
