@@ -413,6 +413,37 @@ bool FugacitiesAreInRange(const SimState& s)
            && InRange(s.ACFugacity) && InRange(s.WaterFugacity);
 }
 
+PhysicalBounds StartPhysicalBounds(const SimState& s)
+{
+    PhysicalBounds bounds;
+    bounds.LargestFugacity = std::max(0.0, s.OutdoorFugacity);
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (int c = Air; c <= Wallboard; ++c) {
+            bounds.LargestFugacity = std::max(bounds.LargestFugacity, s.Fugacity[c][r]);
+            bounds.InitialMass += s.InitialMass[c][r];
+        }
+    }
+    return bounds;
+}
+
+bool ResultsArePhysical(const SimState& s, PhysicalBounds& seen)
+{
+    double largest = seen.LargestFugacity;
+    double lowest = 0;
+    double inHouse = 0;
+    double entered = seen.InitialMass;
+    for (int r = 0; r < s.RoomCount; ++r) {
+        for (int c = Air; c <= Wallboard; ++c) {
+            largest = std::max(largest, s.Fugacity[c][r]);
+            lowest = std::min(lowest, s.Fugacity[c][r]);
+            inHouse += s.TotalAmount_g[c][r];
+        }
+        entered += s.RoomMassEmitted[r] + s.RoomMassAdvectedIn[r];
+    }
+    seen.LargestFugacity = largest;
+    return lowest >= -NegativeFugacityTolerance * largest && inHouse <= (1 + ExcessMassTolerance) * entered;
+}
+
 namespace {
 
 // True when ok(x) holds for every value that StateIsInRange checks.

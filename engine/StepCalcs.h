@@ -80,6 +80,35 @@ void CalcMassBal(SimState& s);
 // that it stays finite as the files scale it. False once a run has blown up.
 bool StateIsInRange(const SimState& s);
 
+// What a run has seen so far, against which each pass's results are judged
+// physically possible or not.
+struct PhysicalBounds {
+    double LargestFugacity = 0;  // Pa, of any compartment or outdoor air so far
+    double InitialMass = 0;      // g, in the house at time zero
+};
+
+// The bounds of a run's time zero: the fugacities and the mass that
+// CalcInitialState set.
+PhysicalBounds StartPhysicalBounds(const SimState& s);
+
+// Judges the pass just computed (after AccumulateFluxes) and takes its
+// fugacities into the bounds. False when its results are impossible for any
+// house, whatever the integration error of a coarse step:
+// - a fugacity below zero by more than NegativeFugacityTolerance times the
+//   largest fugacity seen so far (round-off stays some 1e-15 of it);
+// - more chemical in the house (sorbed and pure) than has ever entered it
+//   (initial mass, emitted, advected in from outdoors) by more than
+//   ExcessMassTolerance of that. A step far above the suggested maximum that
+//   still stays stable lets the air circulator, whose fugacity is held over
+//   each step, hand back somewhat more than it received (up to about a
+//   fifth); a run that has become unstable grows past any such margin within
+//   a few passes.
+// Expects finite values (FugacitiesAreInRange).
+bool ResultsArePhysical(const SimState& s, PhysicalBounds& seen);
+
+inline constexpr double NegativeFugacityTolerance = 1e-9;
+inline constexpr double ExcessMassTolerance = 0.25;
+
 // The same test for the fugacities alone (the integrated and the reported
 // ones, the air circulator's and the water's): what the every-step file
 // shows and what every other value derives from. Cheap enough for every pass.

@@ -46,8 +46,9 @@ std::string Plain(Number value)
     return text.substr(first, last - first + 1);
 }
 
-// Why a run stopped when its values left the range of StateIsInRange: with
-// every value still finite they are merely beyond anything physical.
+// Why a run stopped when its values left the range of StateIsInRange or no
+// house could hold them (ResultsArePhysical): with every value still finite
+// they are merely beyond anything physical.
 std::string OutOfRangeMessage(const SimState& s, float timeReached)
 {
     std::string message = "The computation was stopped at " + Plain(timeReached) + " h because the results "
@@ -143,6 +144,7 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
     WriteIntervalRows(s, files_);
     WriteFugacityAll(s, files_);
 
+    PhysicalBounds bounds = StartPhysicalBounds(s);
     const PassSchedule schedule = SchedulePasses(s.TotalTime, s.TimeStep);
     const auto passes = static_cast<std::int64_t>(schedule.Passes);
     for (std::int64_t pass = 1; pass <= passes; ++pass) {
@@ -156,7 +158,10 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         AccumulateFluxes(s);
         // Every value derives from the fugacities: those are checked in every
         // pass, the rest before each interval record and before the balance.
-        if (!FugacitiesAreInRange(s))
+        // A pass whose results no house can hold (a step too long for the
+        // integration to stay stable) ends the run before any of its rows
+        // is written.
+        if (!FugacitiesAreInRange(s) || !ResultsArePhysical(s, bounds))
             return Fail(OutOfRangeMessage(s, s.CurrentTime));
 
         if (intervalRecords.Due(s.CurrentTime, s.TimeStep)) {

@@ -91,6 +91,12 @@ RunRecordCounts CompleteRunRecords(float totalTime, float timeStep);
 // not a finite number greater than 0, or when the run would take more than
 // MaxRunSteps passes.
 //
+// A pass whose results are physically impossible (ResultsArePhysical: a
+// step too long for the integration to stay stable) or no longer in range
+// ends the run (RunOutcome::Failed) before any of its rows is written, with
+// a message naming the time reached, the time step and the suggested maximum
+// time step.
+//
 // CalcIdle is false while the loop runs and true again on return, whatever
 // the outcome. StopRequested is only read, never reset.
 RunResult RunSimulation(SimState& s, const std::filesystem::path& tempFolder, RunObserver* observer = nullptr);

@@ -1,6 +1,7 @@
 // Small ready-made states for the engine tests.
 #pragma once
 
+#include "engine/Derivation.h"
 #include "engine/SimState.h"
 
 namespace dwello::testing {
@@ -54,6 +55,42 @@ inline void FillHouse(SimState& s, int rooms)
         s.PhaseVolFract[Air][Phase::Particulate][r] = 1e-11;
         s.BulkDensity[Wallboard][r] = 800;
     }
+}
+
+// The largest run the program allows: 3 rooms, 230 000 steps of 0.01 h, a
+// source into every compartment, a pulse, a shower and outdoor air carrying
+// the chemical, derived and ready to run. The engine benchmark times it.
+inline constexpr int MaximalRooms = 3;
+inline constexpr int MaximalPasses = 230000;
+inline constexpr float MaximalStep = 0.01f;
+
+inline SimState MaximalRun()
+{
+    using namespace Compartment;
+    SimState s;
+    FillChemical(s, PartitionOption::LogKoaAndKaw, KawOption::SolubilityVapourPressure);
+    FillHouse(s, MaximalRooms);
+    for (int r = 0; r < MaximalRooms; ++r) {
+        for (int c = Air; c <= Wallboard; ++c) {
+            s.EmisType[c][r] = EmissionType::Constant;
+            s.EmisRate[c][r] = 1e-4 * (c + r);
+            s.InitConc[c][r] = 1000.0 * (r + 1) * c;
+        }
+    }
+    s.EmisType[SoftSurfaces][2] = EmissionType::Pulse;
+    s.EmisStart[SoftSurfaces][2] = 10;
+    s.EmisEnd[SoftSurfaces][2] = 500;
+    s.OutdoorConc = 3;
+    s.HasWaterUse = true;
+    s.WaterUseTransferEff = 63;
+    s.WaterUseStart = 7;
+    s.WaterUseDuration = 12;
+    s.WaterUseConc = 0.01f;
+    s.WaterUseVolume = 60;
+    s.TimeStep = MaximalStep;
+    s.TotalTime = static_cast<float>(MaximalPasses * static_cast<double>(MaximalStep));
+    CalcParameters(s);
+    return s;
 }
 
 }  // namespace dwello::testing

@@ -13,7 +13,6 @@
 #include <new>
 #include <string>
 
-#include "engine/Derivation.h"
 #include "engine/NumberFormat.h"
 #include "engine/TempFiles.h"
 #include "engine/TextFileWriter.h"
@@ -47,9 +46,9 @@ void operator delete(void* p, std::size_t) noexcept
 
 namespace {
 
-constexpr int Rooms = 3;
-constexpr int Passes = 230000;
-constexpr float Step = 0.01f;
+constexpr int Rooms = testing::MaximalRooms;
+constexpr int Passes = testing::MaximalPasses;
+constexpr float Step = testing::MaximalStep;
 constexpr int Repeats = 7;
 
 // Processor time of this thread, user and system: on a busy machine far
@@ -66,34 +65,6 @@ struct Clock {
 };
 using Wall = std::chrono::steady_clock;
 
-SimState MaximalRun()
-{
-    SimState s;
-    testing::FillChemical(s, PartitionOption::LogKoaAndKaw, KawOption::SolubilityVapourPressure);
-    testing::FillHouse(s, Rooms);
-    for (int r = 0; r < Rooms; ++r) {
-        for (int c = Air; c <= Wallboard; ++c) {
-            s.EmisType[c][r] = EmissionType::Constant;
-            s.EmisRate[c][r] = 1e-4 * (c + r);
-            s.InitConc[c][r] = 1000.0 * (r + 1) * c;
-        }
-    }
-    s.EmisType[SoftSurfaces][2] = EmissionType::Pulse;
-    s.EmisStart[SoftSurfaces][2] = 10;
-    s.EmisEnd[SoftSurfaces][2] = 500;
-    s.OutdoorConc = 3;
-    s.HasWaterUse = true;
-    s.WaterUseTransferEff = 63;
-    s.WaterUseStart = 7;
-    s.WaterUseDuration = 12;
-    s.WaterUseConc = 0.01f;
-    s.WaterUseVolume = 60;
-    s.TimeStep = Step;
-    s.TotalTime = static_cast<float>(Passes * static_cast<double>(Step));
-    CalcParameters(s);
-    return s;
-}
-
 template <typename Duration>
 double Seconds(Duration d)
 {
@@ -104,7 +75,7 @@ long runAllocations = 0;
 
 double TimeRun(const std::filesystem::path& folder)
 {
-    SimState s = MaximalRun();
+    SimState s = testing::MaximalRun();
     const long before = allocations;
     const auto start = Clock::now();
     const RunResult result = RunSimulation(s, folder);
