@@ -20,6 +20,9 @@ constexpr NumericCheckOptions SourceBoxSteps{
     true, true, true, FocusBefore({FieldStep::NonNumeric, FieldStep::Sign})};
 constexpr NumericCheckOptions WaterBoxSteps{true, true, true, FocusBefore({FieldStep::Sign})};
 
+// The water cannot give the air more chemical than it holds.
+constexpr double MaxTransferEfficiency = 100;  // %
+
 // The rooms whose sources the dialog checks and stores: room 1 always.
 int RoomsPresent()
 {
@@ -52,9 +55,14 @@ void frmEmis::CheckFields(bool& fieldError)
     }
     if (optWaterUseType[WaterUseType::NoEmission]->isChecked())
         return;
-    for (QLineEdit* box : WaterBoxes())
+    for (QLineEdit* box : WaterBoxes()) {
         if (!CheckNumericField(box, WaterBoxSteps))
             return fail();
+        if (box == txtTE && m.CheckedValue > MaxTransferEfficiency) {
+            FailField(txtTE, m.OutsideBoundsTitle, m.PercentBoundsPrompt, m.FieldCheckStyle, true);
+            return fail();
+        }
+    }
 }
 
 void frmEmis::AssignValues()

@@ -48,6 +48,8 @@ void InitErrMsgs()
         + "for example). Zero implies an infinitely fast" + CrLf + "degradtion.";
     m.FractionBoundsPrompt = "The value entered is outside of reasonable bounds." + CrLf
         + "Please enter a value between 0 and 1.";
+    m.PercentBoundsPrompt = "The value entered is outside of reasonable bounds." + CrLf
+        + "Please enter a value between 0 and 100.";
     m.NameCharsPrompt = QStringLiteral(
         "The entered Name must not contain any of the following characters: / , . !");
     m.PulseTimesPrompt =

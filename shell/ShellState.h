@@ -40,6 +40,7 @@ struct ShellState {
     QString LogKowBoundsPrompt;
     QString NoDegradationPrompt;
     QString FractionBoundsPrompt;
+    QString PercentBoundsPrompt;
     QString NameCharsPrompt;
     QString PulseTimesPrompt;
     QString StepCountPrompt;

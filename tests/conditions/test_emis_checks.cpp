@@ -186,13 +186,34 @@ TEST_F(EmisChecksTest, TheFirstBadBoxInCheckOrderIsReported)
          false, false},
         {"water no emission with letters", 1,
          [](frmEmis& d) { d.txtTE->setText("abc"); }, nullptr, "", false, false},
-        {"shower of 150 % for no time", 1,
+        {"shower of 150 %", 1,
          [](frmEmis& d) {
              d.Command1->click();
              d.txtTE->setText("150");
+         },
+         [](frmEmis& d) { return d.txtTE; }, "Outside Reasonable Bounds", true, false},
+        {"bath of 100.5 %, before a bad start time", 1,
+         [](frmEmis& d) {
+             d.optWaterUseType[WaterUseType::Bath]->setChecked(true);
+             d.txtTE->setText("100.5");
+             d.txtTEt1->setText("x");
+         },
+         [](frmEmis& d) { return d.txtTE; }, "Outside Reasonable Bounds", true, false},
+        {"shower of 100 % for no time", 1,
+         [](frmEmis& d) {
+             d.Command1->click();
+             d.txtTE->setText("100");
              d.txtTEt2->setText("0");
          },
          nullptr, "", false, false},
+        {"shower of 0 %", 1,
+         [](frmEmis& d) {
+             d.Command1->click();
+             d.txtTE->setText("0");
+         },
+         nullptr, "", false, false},
+        {"no water use with 150 %", 1, [](frmEmis& d) { d.txtTE->setText("150"); }, nullptr, "",
+         false, false},
         {"bath with a negative volume", 1,
          [](frmEmis& d) {
              d.optWaterUseType[WaterUseType::Bath]->setChecked(true);
@@ -240,6 +261,37 @@ TEST_F(EmisChecksTest, TheFirstBadBoxInCheckOrderIsReported)
         EXPECT_TRUE(d.isVisible()) << c.name;
         EXPECT_EQ(d.SSTab1->currentIndex(), 0) << c.name << ": the page shown stays";
     }
+}
+
+// The water cannot release more chemical than it holds.
+TEST_F(EmisChecksTest, ATransferEfficiencyAbove100IsRefusedWithItsRange)
+{
+    SetHouse(1, true);
+    State().WaterUseTransferEff = 42;
+    frmEmis d;
+    ShowActive(d);
+    d.Command1->click();
+    Type(d.txtTE, "150");
+    ScriptedMessages script;
+    d.cmdE_OK->click();
+
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, "Outside Reasonable Bounds");
+    EXPECT_EQ(script.Asked()[0].prompt,
+              "The value entered is outside of reasonable bounds.\r\nPlease enter a value between 0 and 100.");
+    EXPECT_EQ(d.txtTE->text(), "");
+    EXPECT_TRUE(IsHighlighted(d.txtTE));
+    EXPECT_EQ(QApplication::focusWidget(), d.txtTE);
+    EXPECT_TRUE(Shell().FieldError);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(State().WaterUseTransferEff, 42.0f) << "nothing is stored";
+
+    Type(d.txtTE, "100");
+    EXPECT_FALSE(IsHighlighted(d.txtTE));
+    d.cmdE_OK->click();
+    EXPECT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(State().WaterUseTransferEff, 100.0f);
 }
 
 TEST_F(EmisChecksTest, ThePulseComparisonEmptiesTheEndAndKeepsTheStart)

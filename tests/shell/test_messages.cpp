@@ -58,6 +58,8 @@ const Entry Entries[] = {
      "(Use a value of 1e+11,\r\nfor example). Zero implies an infinitely fast\r\ndegradtion."},
     {"FractionBoundsPrompt", &ShellState::FractionBoundsPrompt,
      "The value entered is outside of reasonable bounds.\r\nPlease enter a value between 0 and 1."},
+    {"PercentBoundsPrompt", &ShellState::PercentBoundsPrompt,
+     "The value entered is outside of reasonable bounds.\r\nPlease enter a value between 0 and 100."},
     {"NameCharsPrompt", &ShellState::NameCharsPrompt,
      "The entered Name must not contain any of the following characters: / , . !"},
     {"PulseTimesPrompt", &ShellState::PulseTimesPrompt,
