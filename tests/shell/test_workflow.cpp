@@ -396,6 +396,32 @@ TEST_F(Workflow, ARefusedRunNamesTheValueAndTouchesNoFile)
     EXPECT_EQ(FugacityAllRows(), 501);  // no file was touched
 }
 
+TEST_F(Workflow, AnUnstableRunStopsWithTheTimeStepsAndShowsNothing)
+{
+    WalkToCompute();
+    form->cmdCompute->click();
+    ASSERT_EQ(Row(*form), Complete);
+
+    // A step the simulation-time dialog accepts, far above the suggested
+    // maximum: the integration swings below zero at once.
+    State().TimeStep = 1;
+    ScriptedMessages script;
+    form->cmdCompute->click();
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Stopped"));
+    const QString prompt = script.Asked()[0].prompt;
+    EXPECT_TRUE(prompt.contains(QStringLiteral("have left any physical range"))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("The time step of 1 h is larger than the suggested maximum")))
+        << prompt.toStdString();
+
+    EXPECT_EQ(Row(*form), Ready);  // no result window, no chart, no diagram
+    EXPECT_TRUE(State().CalcIdle);
+    QFile file(QDir(temp.path()).filePath(QStringLiteral("Results-Fugacity-All.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains(",-"));
+    EXPECT_LT(FugacityAllRows(), 6);
+}
+
 TEST_F(Workflow, QuitDuringARunStopsItAtTheNextYieldThenEnds)
 {
     WalkToCompute();
