@@ -321,10 +321,7 @@ void frmChemProp::AddListName(const QString& name)
 
 void frmChemProp::ShowName(const QString& name)
 {
-    const int index = cboChemName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        cboChemName->setCurrentIndex(index);
-    cboChemName->setEditText(name);
+    cboChemName->ShowName(name);
 }
 
 void frmChemProp::cboChemName_Click()

@@ -465,7 +465,7 @@ bool frmConfirmHouse::UpdateHouseProp()
         return true;
     }
     const StoredHouse& stored = read.value;
-    SetFieldText(house_.cboHouseName, stored.HouseName.value_or(QString()));
+    house_.cboHouseName->ShowName(stored.HouseName.value_or(QString()));
     SetFieldText(house_.cboNumRooms, StoredText(stored.NumRooms));
     if (!stored.Bathroom || *stored.Bathroom == 0)
         house_.optBath[0]->setChecked(true);

@@ -370,7 +370,7 @@ void frmHouseProp::Form_Load()
     // nothing of it, not even its name, is shown.
     if (currentRecord_) {
         if (SetFormValues())
-            cboHouseName->setEditText(entries.value.first().name);
+            cboHouseName->ShowName(entries.value.first().name);
         else
             currentRecord_.reset();
     }

@@ -182,6 +182,9 @@ void frmDiagram::Load()
     lblVersion->setText(QString::fromStdString(state_.VersionText));
     lblChemName->setText(QString::fromStdString(state_.SimChemName));
     lblHouseName->setText(QString::fromStdString(state_.SimHouseName));
+    // A long name takes a smaller font, as in the result windows.
+    for (QLabel* name : {lblChemName, lblHouseName})
+        FitCaption(name);
 
     {
         const QSignalBlocker block(cboRoom);

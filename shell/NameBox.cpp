@@ -49,8 +49,7 @@ void NameBox::SetNames(const QStringList& names)
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
         addItems(sorted);
-        setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        setEditText(text);
+        ShowName(text);
     }
     FitListWidth();
     UpdateToolTip();
@@ -63,11 +62,15 @@ void NameBox::Pick(int index)
     emit activated(index);
 }
 
+void NameBox::ShowName(const QString& name)
+{
+    setCurrentIndex(findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    setEditText(name);
+}
+
 void NameBox::PutBackTextBeforePick()
 {
-    const QString text = beforePick_;
-    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    setEditText(text);
+    ShowName(beforePick_);
 }
 
 void NameBox::showPopup()

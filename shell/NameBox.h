@@ -33,6 +33,10 @@ public:
     // Makes `names` the whole list, sorted; the text shown stays.
     void SetNames(const QStringList& names);
 
+    // Shows `name`, the list standing on the same name when it holds it, so
+    // that the arrow keys go on from there; loads nothing.
+    void ShowName(const QString& name);
+
     // Picks the list entry `index` as the user does: the text before the
     // pick is kept, the entry becomes current and activated() is raised.
     void Pick(int index);

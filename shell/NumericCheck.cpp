@@ -208,8 +208,10 @@ void SetFieldText(QWidget* box, const QString& text)
 
 void SetHighlight(QWidget* box)
 {
+    // The highlight marks an enabled box; a disabled one keeps its look.
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, BgrColor(HighlightColour));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base, BgrColor(HighlightColour));
     box->setPalette(palette);
     // A combo box hands its colours on to its drop-down list; the list is
     // no field and keeps the normal ones.
@@ -222,8 +224,12 @@ void SetHighlight(QWidget* box)
 
 void ClearHighlight(QWidget* box)
 {
+    // Each state gets the style's own back colour again, so that a disabled
+    // box keeps the look of a disabled one.
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, BgrColor(WindowBackground));
+    const QPalette normal = QApplication::palette(box);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, normal.color(group, QPalette::Base));
     box->setPalette(palette);
 }
 

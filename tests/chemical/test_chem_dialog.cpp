@@ -100,6 +100,25 @@ TEST_F(ChemDialogTest, LongNumbersWrittenFromCodeShowTheirBeginning)
     EXPECT_EQ(dlg->cboChemName->currentIndex(), dlg->cboChemName->findText("Naphthalene"));
 }
 
+// The air-water boxes of the options not chosen keep the look of disabled
+// boxes after a pick, a Cancel and a reload have cleared their highlight.
+TEST_F(ChemDialogTest, DisabledAirWaterBoxesKeepTheirDisabledLook)
+{
+    Open();
+    Pick("anthracene");  // water solubility, vapour pressure, melting point
+    Pick("Naphthalene");  // Kaw
+    dlg->cdmCPCanc_Click();
+    for (int i = 1; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        QLineEdit* box = dlg->txtKaw[i];
+        ASSERT_FALSE(box->isEnabled());
+        const QPalette normal = QApplication::palette(box);
+        ASSERT_NE(normal.color(QPalette::Disabled, QPalette::Base), normal.color(QPalette::Active, QPalette::Base));
+        EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Base),
+                  normal.color(QPalette::Disabled, QPalette::Base));
+    }
+}
+
 TEST_F(ChemDialogTest, PickingComparesTheNameExactly)
 {
     Open({testing::Naphthalene(), testing::Anthracene()});

@@ -1,10 +1,12 @@
 // Shows a window of the chemical and house dialogs for a look by eye (not a
 // test), over the shipped database:
-//     show_house house|confirmhouse|chem|confirmchem|namechars|rooms [long]
-// "long" gives the confirmation dialogs a name of 300 characters; "rooms"
-// shows the house dialog with its rooms box refused and its list open.
+//     show_house house|confirmhouse|chem|confirmchem|clarify|namechars|rooms [long]
+// "long" gives the confirmation and clarification dialogs a name of 300
+// characters; "rooms" shows the house dialog with its rooms box refused and
+// its list open.
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
+#include "chemical/frmdbClarify.h"
 #include "house/frmConfirmHouse.h"
 #include "house/frmHouseProp.h"
 #include "shell/AppState.h"
@@ -53,6 +55,11 @@ int main(int argc, char** argv)
             house->cboHouseName->setEditText(name);
         State().DbOperation = DatabaseOperation::HouseAddition;
         window = new frmConfirmHouse(*house);
+    } else if (what == QLatin1String("clarify")) {
+        State().DbOperation = DatabaseOperation::HouseClarification;
+        ClarifySide side;
+        side.name = longName ? name : QStringLiteral("Sorvan environment with vegetation added");
+        window = new frmdbClarify(side);
     } else if (what == QLatin1String("chem")) {
         window = new frmChemProp;
     } else if (what == QLatin1String("confirmchem")) {

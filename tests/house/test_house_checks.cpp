@@ -180,6 +180,30 @@ TEST_F(HouseDialogTest, AFailedComboBoxIsHighlightedUntilItsTextChangesButNotIts
     }
 }
 
+// Clearing a highlight never gives a disabled box the look of an enabled
+// one: the film boxes that a "Negligible" tick disables, written and cleared
+// by their change handling, keep the style's disabled back colour.
+TEST_F(HouseDialogTest, ADisabledBoxKeepsItsDisabledLookWhenAHighlightIsCleared)
+{
+    auto form = Open();
+    QTest::mouseClick(form->chkSurface[0], Qt::LeftButton);
+    for (QLineEdit* box : {form->txtQLLArea[0], form->txtTheta[0]}) {
+        ASSERT_FALSE(box->isEnabled());
+        const QPalette normal = QApplication::palette(box);
+        ASSERT_NE(normal.color(QPalette::Disabled, QPalette::Base), normal.color(QPalette::Active, QPalette::Base));
+        EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Base),
+                  normal.color(QPalette::Disabled, QPalette::Base));
+        // A highlight set and cleared leaves it so.
+        SetHighlight(box);
+        EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Base),
+                  normal.color(QPalette::Disabled, QPalette::Base));
+        ClearHighlight(box);
+        EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Base),
+                  normal.color(QPalette::Disabled, QPalette::Base));
+        EXPECT_FALSE(IsHighlighted(box));
+    }
+}
+
 TEST_F(HouseDialogTest, AFilmThicknessOfZeroIsRefusedAndTicksItsBox)
 {
     auto form = Open();

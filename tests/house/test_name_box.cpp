@@ -5,6 +5,7 @@
 // whole in its tool tip and in what the dialog writes.
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
+#include "chemical/frmdbClarify.h"
 #include "house/frmConfirmHouse.h"
 #include "house/frmHouseProp.h"
 #include "shell/ElidedLabel.h"
@@ -216,6 +217,105 @@ TEST_F(NameBoxTest, TheConfirmationDialogsCutALongNameShortAndShowItWholeAsToolT
             }
         }
     }
+}
+
+// The clarification dialog cuts a long name short like the confirmation
+// dialogs, but keeps the end of its sentence, and shows the whole name as
+// tool tip.
+TEST_F(NameBoxTest, TheClarificationDialogCutsALongNameShortAndKeepsItsSentence)
+{
+    const QString longName = QStringLiteral("A chemical with a name much too long to stand whole in its line");
+    for (const QString& name : {longName, QStringLiteral("Short name")}) {
+        SCOPED_TRACE(name.toStdString());
+        State().DbOperation = DatabaseOperation::HouseClarification;
+        ClarifySide side;
+        side.name = name;
+        frmdbClarify clarify(side);
+        clarify.show();
+        auto* label = qobject_cast<ElidedLabel*>(clarify.lblOptSave);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), name + QStringLiteral(" in the database."));
+        EXPECT_TRUE(label->ShownText().endsWith(QStringLiteral(" in the database.")));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->ShownText()), label->contentsRect().width());
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(label, &tip);
+        if (name == longName) {
+            EXPECT_TRUE(label->ShownText().contains(QChar(0x2026)));
+            EXPECT_TRUE(name.startsWith(label->ShownText().section(QChar(0x2026), 0, 0)));
+            EXPECT_EQ(label->toolTip(), name);
+        } else {
+            EXPECT_EQ(label->ShownText(), label->text());
+            EXPECT_TRUE(label->toolTip().isEmpty());
+        }
+    }
+}
+
+// The drop-down list is as wide as its longest name; a name too long for the
+// box is whole in the box's tool tip.
+TEST_F(NameBoxTest, TheListShowsEveryNameWholeAndALongNameIsWholeInTheToolTip)
+{
+    for (Kind kind : {Kind::Chemical, Kind::House}) {
+        SCOPED_TRACE(kind == Kind::Chemical ? "chemical" : "house");
+        DialogUnderTest d = OpenDialog(kind);
+        d.name->AddName(QStringLiteral("A stored name much longer than the name box is wide, and then some"));
+        d.name->showPopup();
+        QAbstractItemView* list = d.name->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int i = 0; i < d.name->count(); ++i) {
+            const QRect item = list->visualRect(list->model()->index(i, 0));
+            EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(d.name->itemText(i)) + item.left())
+                << d.name->itemText(i).toStdString();
+        }
+        d.name->hidePopup();
+
+        const QString tooLong = QStringLiteral("A name typed much longer than the name box is wide, and then some");
+        d.name->setEditText(tooLong);
+        EXPECT_GT(d.name->lineEdit()->fontMetrics().horizontalAdvance(tooLong), d.name->lineEdit()->width());
+        EXPECT_EQ(d.name->toolTip(), tooLong);
+        d.name->setEditText(QStringLiteral("Cabin"));
+        EXPECT_TRUE(d.name->toolTip().isEmpty());
+    }
+}
+
+// A pick from the list by the keyboard or the mouse keeps the text shown
+// before it, which a pick that cannot be loaded puts back.
+TEST_F(NameBoxTest, APickKeepsTheTextShownBeforeItToPutBack)
+{
+    NameBox box;
+    box.SetNames({QStringLiteral("Beta"), QStringLiteral("alpha"), QStringLiteral("Gamma")});
+    EXPECT_EQ(box.itemText(0), QStringLiteral("alpha"));
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    int picks = 0;
+    QObject::connect(&box, &QComboBox::activated, [&picks] { ++picks; });
+
+    box.setEditText(QStringLiteral("typed"));
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(picks, 1);
+    EXPECT_NE(box.currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(box.TextBeforePick(), QStringLiteral("typed"));
+    box.PutBackTextBeforePick();
+    EXPECT_EQ(box.currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(picks, 1);
+
+    box.setEditText(QStringLiteral("Beta"));
+    box.showPopup();
+    QAbstractItemView* list = box.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect item = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(picks, 2);
+    EXPECT_EQ(box.currentText(), QStringLiteral("Gamma"));
+    box.PutBackTextBeforePick();
+    EXPECT_EQ(box.currentText(), QStringLiteral("Beta"));
+
+    // Replacing the list keeps the text shown.
+    box.setEditText(QStringLiteral("kept"));
+    box.SetNames({QStringLiteral("Delta")});
+    EXPECT_EQ(box.currentText(), QStringLiteral("kept"));
+    EXPECT_EQ(box.count(), 1);
 }
 
 }  // namespace

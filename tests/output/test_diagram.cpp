@@ -262,6 +262,22 @@ TEST_F(DiagramWindow, EveryTimeFindsItsRowInADecimalCommaLocale)
     }
 }
 
+// The header fits a long house name as the result windows do: the name
+// takes a smaller font until it fits its place, and stays whole.
+TEST_F(DiagramWindow, TheHeaderFitsALongHouseName)
+{
+    WriteDiagramFiles(dir, 1, 5, -1);
+    state = ChartState(1, false);
+    state.SimHouseName = "Sorvan environment with vegetation added";
+    window = std::make_unique<frmDiagram>(state, nullptr, FolderText(dir), FolderText(images));
+    QLabel* name = window->lblHouseName;
+    EXPECT_EQ(name->text(), QString("Sorvan environment with vegetation added"));
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width());
+    EXPECT_LT(name->font().pointSizeF(), window->Label14->font().pointSizeF());
+    // A short name keeps the full size.
+    EXPECT_EQ(window->lblChemName->font().pointSizeF(), window->Label14->font().pointSizeF());
+}
+
 TEST_F(DiagramWindow, MissingFilesAndPictureLeaveAUsableWindow)
 {
     state = ChartState(1, true);
