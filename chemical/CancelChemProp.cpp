@@ -50,10 +50,12 @@ void Restore(frmChemProp& f)
 {
     const ChemOriginals& o = Originals();
     // The data control stands on the first record with exactly the kept
-    // name, or past the last one.
+    // name, or past the last one. A table that cannot be read says nothing
+    // of where that record is: the data control then stays where it was
+    // (every later user looks the name up again before reading).
     const auto entries = f.dBChemData.Table().loadEntries();
-    f.dBChemData.CurrentRow =
-        entries.ok() ? db::findExactName(entries.value, o.OrigChemName) : std::nullopt;
+    if (entries.ok())
+        f.dBChemData.CurrentRow = db::findExactName(entries.value, o.OrigChemName);
 
     f.ShowName(o.OrigChemName);
     f.txtMolMass->setText(o.OrigMolMass);

@@ -172,11 +172,13 @@ void frmdbClarify::cmdOK_Click()
         const QString& cannotSave = chemical ? m.CannotSaveChemTitle : m.CannotSaveHouseTitle;
         const db::NamedTable table(QString::fromStdString(s.DatabasePath), side_.table,
                                    side_.nameField);
+        SetHourglass();
         const auto found = table.search(name);
         // Without the stored names nothing may be added under this one: the
         // failure is told and the dialog stays as it was.
         if (!ReadSucceeded(found.status, this))
             return;
+        SetDefaultPointer();
         if (found.value) {
             RefuseNewName(chemical ? m.ChemExistsPrompt : m.HouseExistsPrompt, cannotSave);
             return;

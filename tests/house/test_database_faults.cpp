@@ -91,7 +91,7 @@ struct DialogSide {
     std::function<std::unique_ptr<QDialog>()> open;
     std::function<NameBox*(QDialog&)> nameBox;
     std::function<QLineEdit*(QDialog&)> valueBox;
-    std::function<void(QDialog&)> ok, save, remove;
+    std::function<void(QDialog&)> ok, save, remove, clear;
     // The simulation's name for this side, set by an accepted OK.
     std::function<std::string()> assignedName;
     // Entries that a reload from the table would replace: options, ticks
@@ -114,6 +114,7 @@ const DialogSide kChemical{
     [](QDialog& d) { Chem(d).cmdCPOK->click(); },
     [](QDialog& d) { Chem(d).cmdSave->click(); },
     [](QDialog& d) { Chem(d).cmdDBDel->click(); },
+    [](QDialog& d) { Chem(d).cmdNewChem->click(); },
     [] { return State().SimChemName; },
     [](QDialog& d) {
         frmChemProp& c = Chem(d);
@@ -139,6 +140,7 @@ const DialogSide kHouse{
     [](QDialog& d) { House(d).cmdHP_OK->click(); },
     [](QDialog& d) { House(d).cmdSave->click(); },
     [](QDialog& d) { House(d).cmdDBDel->click(); },
+    [](QDialog& d) { House(d).cmdNewHouseP->click(); },
     [] { return State().SimHouseName; },
     [](QDialog& d) {
         frmHouseProp& h = House(d);
@@ -384,6 +386,32 @@ const LockedAction kLockedActions[] = {
          t.side.save(*t.dialog);
      },
      true, [](DatabaseFaults&) { return QStringLiteral("Database Change"); }, StoredChangedTo777},
+    {"New", PickStored, [](DatabaseFaults& t, bool) { t.side.clear(*t.dialog); }, false, {},
+     [](DatabaseFaults& t) {
+         EXPECT_TRUE(t.NameBoxOf()->currentText().isEmpty());
+         EXPECT_TRUE(t.ValueBox()->text().isEmpty());
+     }},
+    {"RENAME", PickStoredAndChange,
+     [](DatabaseFaults& t, bool locked) {
+         auto rename = [](QDialog* d) { return WorkClarification(d, QStringLiteral("Renamed one")); };
+         if (locked) {
+             // The new name cannot be looked up: told, nothing opens and the
+             // dialog stays; the user then cancels it.
+             t.steps.push_back([&t, rename](QDialog* d) {
+                 t.TakeLock();
+                 rename(d);
+                 auto* clarify = qobject_cast<frmdbClarify*>(d);
+                 EXPECT_EQ(clarify->result(), 0);
+                 clarify->cmdCancel->click();
+                 return clarify->result();
+             });
+         } else {
+             t.steps.push_back(rename);
+             t.steps.push_back(&DatabaseFaults::Confirm);
+         }
+         t.side.save(*t.dialog);
+     },
+     true, {}, [](DatabaseFaults& t) { EXPECT_EQ(t.Stored(QStringLiteral("Renamed one")), 1); }},
     {"Add", TypeNewName,
      [](DatabaseFaults& t, bool locked) {
          Confirmed(t, locked, true);
