@@ -9,10 +9,12 @@
 //       auto stored = table.read(*found.value);   // fill or compare the dialog
 //       table.change(*found.value, record);       // or table.remove(...)
 //   } else if (found.ok()) {
-//       table.add(record);
-//   }
+//       table.addNew(record);                   // refused if the name is stored
+//   }                                            // by then (DbFault::NameTaken)
 // Every call reports its failure in its DbStatus (a missing file as
-// DbFault::MissingFile); nothing is written when a call fails.
+// DbFault::MissingFile, a lock held too long by another program as
+// DbFault::Locked); a failed read is no answer, and nothing is written when a
+// call fails.
 #pragma once
 
 #include "engine/SimState.h"

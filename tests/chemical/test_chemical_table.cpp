@@ -316,6 +316,52 @@ TEST_F(ChemicalTableTest, FailedWritesAreReportedAndStoreNothing)
     }
 }
 
+// Another program's lock: every operation waits for it a bounded time, then
+// says so in words, naming the file; a read-only file is read but never
+// written; an addition refuses a name stored in any letter case.
+TEST_F(ChemicalTableTest, LocksReadOnlyFilesAndStoredNamesAreToldApart)
+{
+    const ChemicalRecord chloroform = FullChemical("Chloroform", 1, 1);
+    const RowId row = Add(chloroform);
+    {
+        const testing::LockWaitFor shortWait(100);
+        const testing::HeldLock lock(db.path());
+        const DbStatus statuses[] = {table.loadNames().status,      table.search("x").status,
+                                     table.read(row).status,        table.addNew(chloroform, "Other").status,
+                                     table.change(row, chloroform), table.remove(row),
+                                     table.check()};
+        for (const DbStatus& status : statuses) {
+            EXPECT_EQ(status.fault, DbFault::Locked);
+            EXPECT_TRUE(status.message.contains(QDir::toNativeSeparators(db.path())));
+            EXPECT_TRUE(status.message.contains("Another program is using the database file"))
+                << status.message.toStdString();
+        }
+    }
+    EXPECT_EQ(Count(), 1);
+
+    const auto taken = table.addNew(FullChemical("CHLOROFORM", 0, 0));
+    EXPECT_EQ(taken.status.fault, DbFault::NameTaken);
+    EXPECT_EQ(table.addNew(FullChemical("Anything", 0, 0), QStringLiteral("chloroFORM")).status.fault,
+              DbFault::NameTaken);
+    EXPECT_EQ(Count(), 1);
+    const auto added = table.addNew(FullChemical("Chloroform", 0, 0), QStringLiteral("Chloroform (wet)"));
+    ASSERT_TRUE(added.ok()) << added.status.message.toStdString();
+    EXPECT_EQ(Read(added.value).ChemName, "Chloroform (wet)");
+
+    QFile::setPermissions(db.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_EQ(table.loadNames().value, (QStringList{"Chloroform", "Chloroform (wet)"}));
+    EXPECT_EQ(Read(row).ChemName, "Chloroform");
+    const DbStatus writes[] = {table.addNew(FullChemical("New", 0, 0)).status,
+                               table.change(row, FullChemical("Chloroform", 0, 0, 9)), table.remove(row)};
+    for (const DbStatus& status : writes) {
+        EXPECT_EQ(status.fault, DbFault::ReadOnly);
+        EXPECT_TRUE(status.message.contains("read-only")) << status.message.toStdString();
+    }
+    QFile::setPermissions(db.path(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Read(row).MolarMass, chloroform.MolarMass);
+}
+
 // The file is opened by its path whatever characters the folders hold.
 TEST_F(ChemicalTableTest, PathsWithSpecialCharactersOpenTheFileItself)
 {
