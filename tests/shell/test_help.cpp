@@ -381,9 +381,10 @@ TEST_F(Printing, APrintThatCannotBeWrittenSaysWhyAndLeavesTheEarlierFile)
         const QString& prompt = script.Asked()[0].prompt;
         EXPECT_TRUE(prompt.contains(QStringLiteral("\n") + pdf + QStringLiteral("\n")))
             << prompt.toStdString();
-        if (fault == Fault::FullDisk)
+        if (fault == Fault::FullDisk) {
             EXPECT_TRUE(prompt.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
                 << prompt.toStdString();
+        }
         EXPECT_TRUE(prompt.endsWith(QStringLiteral("A file of that name printed earlier, if any, is unchanged.")));
         EXPECT_EQ(script.Asked()[0].style, MsgStyle::Exclamation);
         EXPECT_EQ(PdfBytes(), EarlierPdf);

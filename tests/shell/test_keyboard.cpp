@@ -485,8 +485,9 @@ TEST_F(Keyboard, EveryOpeningPutsTheFocusOnTheDialogsFirstControl)
             ShowActive(*window);
             QWidget* first = o.first(window.get());
             EXPECT_TRUE(first->hasFocus() || first->isAncestorOf(QApplication::focusWidget()));
-            if (auto* box = qobject_cast<QLineEdit*>(first))
+            if (auto* box = qobject_cast<QLineEdit*>(first)) {
                 EXPECT_EQ(box->selectedText(), box->text()) << "typing replaces the text";
+            }
             // Leave by a button that had the focus, as a keyboard user does
             // (or as `leave` does it itself, giving no button).
             if (QPushButton* leave = o.leave(window.get())) {
@@ -656,10 +657,12 @@ TEST_F(Keyboard, EveryWindowHasTheTitleBarOfItsKind)
         EXPECT_EQ(TitleBarOf(window.get()), c.bar);
         EXPECT_EQ(HasDrawnEdge(window.get()), c.edge);
         const Qt::WindowFlags flags = window->windowFlags();
-        if (c.bar == TitleBar::None)
+        if (c.bar == TitleBar::None) {
             EXPECT_FALSE(flags & (buttons | Qt::WindowTitleHint));
-        if (c.bar == TitleBar::CloseOnly)
+        }
+        if (c.bar == TitleBar::CloseOnly) {
             EXPECT_EQ(flags & (buttons & ~Qt::WindowSystemMenuHint), Qt::WindowCloseButtonHint);
+        }
         if (c.edge) {
             // The edge is painted on the window: its outermost pixels are
             // dark, away from the title band at the top.
