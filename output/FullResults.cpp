@@ -69,7 +69,11 @@ constexpr Exchange SurfaceExchanges[] = {
 class FullResultsWriter {
 public:
     FullResultsWriter(const SimState& s, const QString& tempDir, QIODevice& out)
-        : s_(s), tempDir_(tempDir), w_(out), rooms_(std::clamp<int>(s.RoomCount, 0, RoomSlots))
+        : s_(s),
+          tempDir_(tempDir),
+          w_(out),
+          rooms_(std::clamp<int>(s.RoomCount, 0, RoomSlots)),
+          written_(CompleteRunRecords(s.TotalTime, s.TimeStep))
     {
     }
 
@@ -122,6 +126,7 @@ private:
     QString tempDir_;
     CsvLineWriter w_;
     int rooms_;
+    RunRecordCounts written_;  // the rows of every temporary file
 };
 
 void FullResultsWriter::Head(const QDateTime& now)
@@ -440,7 +445,7 @@ void FullResultsWriter::Series(const SeriesBlock& b, bool fate)
 
 void FullResultsWriter::CopyRows(TempFileId file)
 {
-    TempRowReader rows(s_, std::filesystem::path(tempDir_.toStdString()), file);
+    TempRowReader rows(s_, written_, std::filesystem::path(tempDir_.toStdString()), file);
     if (s_.RoomCount < 1 || s_.RoomCount > RoomSlots)
         return;
     std::vector<std::string> fields;

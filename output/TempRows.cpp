@@ -1,29 +1,19 @@
 #include "output/TempRows.h"
 
-#include "engine/TimeLoop.h"
 #include "output/CsvText.h"
 
 #include <algorithm>
 
 namespace dwello {
 
-namespace {
-
-std::int64_t RowsWritten(const SimState& s, TempFileId id)
-{
-    const RunRecordCounts counts = CompleteRunRecords(s.TotalTime, s.TimeStep);
-    return id == TempFileId::FugacityAll ? counts.AllSteps : counts.Interval;
-}
-
-}  // namespace
-
-TempRowReader::TempRowReader(const SimState& s, const std::filesystem::path& folder, TempFileId id)
+TempRowReader::TempRowReader(const SimState& s, const RunRecordCounts& written, const std::filesystem::path& folder,
+                             TempFileId id)
     : state_(s),
       id_(id),
       reader_(folder / TempFileName(id)),
       name_(TempFileName(id)),
       fieldCount_(static_cast<std::size_t>(TempFileFieldCount(id, std::clamp<int>(s.RoomCount, 0, RoomSlots)))),
-      expectedRows_(RowsWritten(s, id))
+      expectedRows_(id == TempFileId::FugacityAll ? written.AllSteps : written.Interval)
 {
     if (!reader_.IsOpen() || reader_.ReadFailed())
         throw SaveError("The temporary result file \"" + name_ + "\" could not be read.");

@@ -6,6 +6,7 @@
 
 #include "engine/SimState.h"
 #include "engine/TempFiles.h"
+#include "engine/TimeLoop.h"
 #include "views/TempFileReader.h"
 
 #include <cstdint>
@@ -18,10 +19,12 @@ namespace dwello {
 class TempRowReader {
 public:
     // Opens the file `id` in `folder`, written by the complete run whose
-    // state is `s`, and passes its title and column-name lines. Throws
-    // SaveError naming the file when it is missing, cannot be read or lacks
-    // those lines.
-    TempRowReader(const SimState& s, const std::filesystem::path& folder, TempFileId id);
+    // state is `s` and whose files hold `written` rows (CompleteRunRecords
+    // of its times: worked out once by a writer that reads several files),
+    // and passes its title and column-name lines. Throws SaveError naming
+    // the file when it is missing, cannot be read or lacks those lines.
+    TempRowReader(const SimState& s, const RunRecordCounts& written, const std::filesystem::path& folder,
+                  TempFileId id);
 
     // The next data line's fields, blanks around each dropped; false after
     // the last row the run wrote. Throws SaveError naming the file when a
