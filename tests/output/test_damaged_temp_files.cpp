@@ -98,15 +98,15 @@ protected:
         dialog.cmdOK_Click();
     }
 
-    // The save was refused, said so naming the file and the fault, and left
-    // the earlier file and nothing else.
-    void ExpectRefused(const char* file, const QString& fault, int countBefore)
+    // The save was refused, said so (the one message of `shown`) naming the
+    // file and the fault, and left the earlier file and nothing else.
+    void ExpectRefused(const char* file, const QString& fault, int countBefore, const ScriptedMessages& shown)
     {
         EXPECT_TRUE(ReadFile(target) == OldContents) << "the earlier file was replaced";
         EXPECT_EQ(QDir(program.path()).entryList(QDir::Files), QStringList{"saved.csv"});
         EXPECT_EQ(frmSaveFile::SaveCount, countBefore);
-        ASSERT_EQ(messages.Asked().size(), 1u);
-        const QString prompt = messages.Asked()[0].prompt;
+        ASSERT_EQ(shown.Asked().size(), 1u) << file;
+        const QString prompt = shown.Asked()[0].prompt;
         EXPECT_TRUE(prompt.contains(QString::fromLatin1(file))) << prompt.toStdString();
         EXPECT_TRUE(prompt.contains(fault)) << prompt.toStdString();
     }
@@ -151,7 +151,7 @@ TEST_P(DamagedFile, IsRefusedAndTheEarlierFileStays)
     Damage(c.file, c.change);
     const int count = frmSaveFile::SaveCount;
     Save(c.kind);
-    ExpectRefused(c.file, QString::fromLatin1(c.fault), count);
+    ExpectRefused(c.file, QString::fromLatin1(c.fault), count, messages);
 }
 
 // The last `n` rows gone.
@@ -227,15 +227,9 @@ TEST_F(DamagedTempFiles, AReadErrorIsRefusedAndNotTakenForTheEnd)
         const auto starts = LineStarts(bytes);
         // Else in the middle of the last row.
         FailingRead failing(file, c.atTheEnd ? bytes.size() : starts[starts.size() - 2] + 5);
-        const int kind = c.kind;
         const int count = frmSaveFile::SaveCount;
-        ScriptedMessages scope;
-        Save(kind);
-        EXPECT_TRUE(ReadFile(target) == OldContents) << "the earlier file was replaced";
-        EXPECT_EQ(frmSaveFile::SaveCount, count);
-        ASSERT_EQ(scope.Asked().size(), 1u) << file;
-        const QString prompt = scope.Asked()[0].prompt;
-        EXPECT_TRUE(prompt.contains(QString::fromLatin1(file))) << prompt.toStdString();
-        EXPECT_TRUE(prompt.contains("could not be read")) << prompt.toStdString();
+        ScriptedMessages shown;  // this case's message alone
+        Save(c.kind);
+        ExpectRefused(file, "could not be read", count, shown);
     }
 }
