@@ -63,12 +63,7 @@ void CsvLineWriter::Line(std::string_view bytes)
     line += "\r\n";
     errno = 0;
     if (out_.write(line.data(), static_cast<qint64>(line.size())) != static_cast<qint64>(line.size()))
-        throw SaveError(WriteFailure(out_, errno));
-}
-
-std::string WriteFailure(const QIODevice& out, int savedErrno)
-{
-    return WriteFailureText(out, savedErrno).toStdString();
+        throw SaveError(WriteFailureText(out_, errno).toStdString());
 }
 
 void CsvLineWriter::Empty(int count)

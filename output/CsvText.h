@@ -42,12 +42,9 @@ std::string NumCell(float value);
 // (the state then holds what an earlier chemical left there).
 std::string NumCellIf(bool known, double value);
 
-// "The file could not be written: " and why (WriteFailureText of
-// shell/AtomicFile.h), as a save's message.
-std::string WriteFailure(const QIODevice& out, int savedErrno);
-
 // Writes lines, each followed by CR LF; throws SaveError when the device
-// refuses the bytes.
+// refuses the bytes, with the system's reason (WriteFailureText of
+// shell/AtomicFile.h).
 class CsvLineWriter {
 public:
     explicit CsvLineWriter(QIODevice& out) : out_(out) {}
