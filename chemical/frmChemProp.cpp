@@ -38,12 +38,6 @@ DbResult<ChemicalRecord> ChemDataControl::Read() const
     return CurrentRow ? table.read(*CurrentRow) : DbResult<ChemicalRecord>{table.noneChosen(), {}};
 }
 
-std::optional<ChemicalRecord> ChemDataControl::Current() const
-{
-    const DbResult<ChemicalRecord> record = Read();
-    return record.ok() ? std::optional<ChemicalRecord>(record.value) : std::nullopt;
-}
-
 std::array<StoredNumber, 5> HalfLives(const ChemicalRecord& r)
 {
     return {r.HLAir_h, r.HLAero_h, r.HLSoft_h, r.HLHard_h, r.HLWall_h};

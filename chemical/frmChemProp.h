@@ -45,8 +45,6 @@ struct ChemDataControl {
     // The current record, read from the table: a failure with
     // DbFault::RecordGone when none is current or it has gone meanwhile.
     DbResult<ChemicalRecord> Read() const;
-    // The same, empty when it cannot be read.
-    std::optional<ChemicalRecord> Current() const;
 };
 
 // A record's five half-lives in the order of the half-life boxes (air,

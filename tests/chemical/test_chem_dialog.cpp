@@ -358,7 +358,9 @@ TEST_F(ChemDialogTest, CancelRestoresWhatTheDialogShowedWhenOpened)
     EXPECT_FALSE(State().RestoreOriginals);
     EXPECT_EQ(State().DbOperation, DatabaseOperation::NoOperation);
     ASSERT_TRUE(dlg->dBChemData.CurrentRow.has_value());
-    EXPECT_EQ(dlg->dBChemData.Current()->ChemName, "Naphthalene");
+    const auto current = dlg->dBChemData.Read();
+    ASSERT_TRUE(current.ok()) << current.status.message.toStdString();
+    EXPECT_EQ(current.value.ChemName, "Naphthalene");
 }
 
 TEST_F(ChemDialogTest, ReopeningTakesANewSnapshotThatCancelBringsBack)
