@@ -652,7 +652,7 @@ void frmChemProp::cmdCPOK_Click()
         m.ContinueAnswer = QString::number(
             ShowMessage(m.ContinueUnsavedPrompt, m.OkCancelStyle, m.UnsavedInfoTitle, this));
     }
-    if (StyleNumber(m.ContinueAnswer) == MsgResult::OK && !m.FieldError) {
+    if (StyleNumber(m.ContinueAnswer) == MsgResult::OK) {
         AssignVar();
         State().DbOperation = DatabaseOperation::NoOperation;
         QDialog::done(QDialog::Accepted);

@@ -609,15 +609,15 @@ void frmHouseProp::cmdHP_OK_Click()
         return;
     }
     if (m.HouseInDatabase) {
-        if (!m.EntryMatchesRecord && !m.FieldError)
+        if (!m.EntryMatchesRecord)
             m.ContinueAnswer = QString::number(
                 ShowMessage(m.ContinueUnsavedPrompt, m.OkCancelStyle, m.UnsavedInfoTitle, this));
-    } else if (!m.FieldError) {
+    } else {
         m.ContinueAnswer = QString::number(
             ShowMessage(m.ContinueUnsavedPrompt, m.OkCancelStyle, m.NotInDatabaseTitle, this));
     }
 
-    if (m.ContinueAnswer == QLatin1String("1") && !m.FieldError) {
+    if (m.ContinueAnswer == QLatin1String("1")) {
         AssignValues();
         State().DbOperation = DatabaseOperation::NoOperation;
         SetDefaultPointer();
