@@ -293,8 +293,7 @@ void frmChemProp::Form_Load()
         readable.ok() ? dBChemData.Table().loadEntries() : DbResult<QList<TableEntry>>{readable, {}};
     dBChemData.CurrentRow.reset();
     if (ReadSucceeded(entries.status, parentWidget()) && !entries.value.isEmpty()) {
-        for (const TableEntry& entry : entries.value)
-            AddListName(entry.name);
+        cboChemName->SetNames(db::namesOf(entries.value));
         // The first record in table order, not the first name of the list.
         dBChemData.CurrentRow = entries.value.first().row;
         if (SetFormValues())
@@ -306,11 +305,6 @@ void frmChemProp::Form_Load()
     State().TakeOriginals = true;
     CancelChemProp(*this);
     SetDefaultPointer();
-}
-
-void frmChemProp::AddListName(const QString& name)
-{
-    cboChemName->AddName(name);
 }
 
 void frmChemProp::ShowName(const QString& name)

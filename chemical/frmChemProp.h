@@ -129,8 +129,6 @@ public:
     void SelectPart(std::optional<int> index);
     void SelectKaw(std::optional<int> index);
 
-    // Adds a name to the name list at its sorted place.
-    void AddListName(const QString& name);
     // Puts a name into the name box, the list on the same name when it
     // holds it (nothing is loaded).
     void ShowName(const QString& name);

@@ -434,21 +434,15 @@ DbStatus frmConfirmChem::DeleteRecord()
     return chem_.dBChemData.Table().remove(*chem_.dBChemData.CurrentRow);
 }
 
-void frmConfirmChem::RefreshNameList()
-{
-    const auto names = chem_.dBChemData.Table().loadNames();
-    if (names.ok())
-        chem_.cboChemName->SetNames(names.value);
-}
-
 bool frmConfirmChem::UpdateChemProp()
 {
     frmChemProp& c = chem_;
     // Everything is read before anything is shown: a read that fails leaves
-    // the chemical dialog as it was.
+    // the chemical dialog as it was, but for its name list once that is read.
     const auto entries = c.dBChemData.Table().loadEntries();
     if (!ReadSucceeded(entries.status, this))
         return false;
+    c.cboChemName->SetNames(db::namesOf(entries.value));
     // The record just written, or the first one.
     std::optional<RowId> row;
     if (!entries.value.isEmpty()) {
@@ -462,25 +456,16 @@ bool frmConfirmChem::UpdateChemProp()
     std::optional<ChemicalRecord> record;
     if (row) {
         const DbResult<ChemicalRecord> read = c.dBChemData.Table().read(*row);
-        if (!ReadSucceeded(read.status, this)) {
-            QStringList names;
-            for (const TableEntry& entry : entries.value)
-                names.append(entry.name);
-            c.cboChemName->SetNames(names);
+        if (!ReadSucceeded(read.status, this))
             return false;
-        }
         record = read.value;
     }
 
-    c.cboChemName->clear();
-    c.cboChemName->setEditText(QString());
-    for (const TableEntry& entry : entries.value)
-        c.AddListName(entry.name);
     c.dBChemData.CurrentRow = row;
-
+    // The name of the record shown; none when there is no record to show.
+    c.ShowName(record ? record->ChemName : QString());
     if (record) {
         const ChemicalRecord& r = *record;
-        c.ShowName(r.ChemName);
         c.txtMolMass->setText(StoredText(r.MolarMass));
         c.txtMolVol->setText(StoredText(r.MolarVol));
         c.txtDataTemp->setText(StoredText(r.DataTemp));
@@ -537,10 +522,11 @@ void frmConfirmChem::cmdDB_OK_Click()
     default: break;
     }
     if (!written.ok()) {
-        // Nothing was written: every entry stays as the user left it.
+        // Nothing was written: every entry stays as the user left it, and
+        // only the name list is read again, when it can be.
         const ShellState& m = Shell();
         ReportFailedWrite(written, lblTitle->text(), m.ChemExistsPrompt, m.CannotSaveChemTitle, this);
-        RefreshNameList();
+        ReadNameList(*chem_.cboChemName, chem_.dBChemData.Table());
     } else if (op >= DatabaseOperation::ChemAddition && op <= DatabaseOperation::ChemSimulationDeletion) {
         UpdateChemProp();
     }

@@ -101,9 +101,6 @@ private:
     // The stored record shown for a deletion when it holds a value that is
     // no number: every field as it is stored.
     void ShowStoredFields(RowId row);
-    // After a write that did not happen: the chemical dialog's name list
-    // alone is read again, when it can be.
-    void RefreshNameList();
 
     frmChemProp& chem_;
     QString newName_;

@@ -428,14 +428,12 @@ DbStatus frmConfirmHouse::DeleteRecord()
 bool frmConfirmHouse::UpdateHouseProp()
 {
     // Everything is read before anything is shown: a read that fails leaves
-    // the house dialog as it was.
+    // the house dialog as it was, but for its name list once that is read.
     const StoredHouseTable table = house_.HouseData();
     const auto entries = table.loadEntries();
     if (!ReadSucceeded(entries.status, this))
         return false;
-    QStringList names;
-    for (const TableEntry& entry : entries.value)
-        names.append(entry.name);
+    house_.cboHouseName->SetNames(db::namesOf(entries.value));
     std::optional<RowId> row;
     if (!entries.value.isEmpty()) {
         row = entries.value.first().row;
@@ -447,14 +445,11 @@ bool frmConfirmHouse::UpdateHouseProp()
     DbResult<StoredHouse> read{DbStatus::failure(DbFault::RecordGone, {}), {}};
     if (row) {
         read = table.readStored(*row);
-        if (!ReadSucceeded(read.status, this)) {
-            house_.cboHouseName->SetNames(names);
+        if (!ReadSucceeded(read.status, this))
             return false;
-        }
     }
 
     const frmHouseProp::BoxLoad load(house_);
-    house_.cboHouseName->SetNames(names);
     house_.SetCurrentRecord(row);
     if (!row) {
         // No house to show: the name empties, "No" is chosen and the other
@@ -507,7 +502,7 @@ void frmConfirmHouse::cmdOK_Click()
         const ShellState& m = Shell();
         ReportFailedWrite(status, lblTitle->text(), m.HouseExistsPrompt, m.CannotSaveHouseTitle, this);
         SetHourglass();
-        house_.FillNameList();
+        ReadNameList(*house_.cboHouseName, house_.HouseData());
     } else if (UpdateHouseProp()) {
         house_.SSTab1->setCurrentIndex(0);
     }

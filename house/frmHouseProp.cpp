@@ -341,10 +341,7 @@ void frmHouseProp::Form_Load()
     const DbStatus readable = HouseData().check();
     const auto entries = readable.ok() ? HouseData().loadEntries() : DbResult<QList<TableEntry>>{readable, {}};
     if (ReadSucceeded(entries.status, parentWidget())) {
-        QStringList names;
-        for (const TableEntry& entry : entries.value)
-            names.append(entry.name);
-        cboHouseName->SetNames(names);
+        cboHouseName->SetNames(db::namesOf(entries.value));
         if (!entries.value.isEmpty())
             currentRecord_ = entries.value.first().row;
     }
@@ -387,15 +384,6 @@ void frmHouseProp::Form_Activate()
     const bool enabled = !IsProtectedHouseName(cboHouseName->currentText());
     cmdSave->setEnabled(enabled);
     cmdDBDel->setEnabled(enabled);
-}
-
-bool frmHouseProp::FillNameList()
-{
-    const auto names = HouseData().loadNames();
-    if (!names.ok())
-        return false;
-    cboHouseName->SetNames(names.value);
-    return true;
 }
 
 // ---------------------------------------------------------------------------

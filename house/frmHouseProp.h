@@ -107,9 +107,6 @@ public:
     // The air density caption at the chemical's data temperature; left as it
     // is when that temperature gives no density.
     void ShowAirDensity();
-    // Refills the name list from the table, sorted, the name shown staying;
-    // false when the table cannot be read (the list then stays as it was).
-    bool FillNameList();
     // Brackets code that writes a whole house into the boxes: afterwards the
     // texts kept by "Negligible" clicks are forgotten and the text boxes of
     // every unticked box are enabled (those of a ticked one stay as they were).

@@ -286,6 +286,15 @@ DbResult<QList<TableEntry>> loadEntries(const QString& path, const QString& tabl
     return result;
 }
 
+QStringList namesOf(const QList<TableEntry>& entries)
+{
+    QStringList names;
+    names.reserve(entries.size());
+    for (const TableEntry& entry : entries)
+        names.append(entry.name);
+    return names;
+}
+
 std::optional<RowId> findName(const QList<TableEntry>& entries, const QString& name)
 {
     const QString wanted = name.toLower();
@@ -590,10 +599,7 @@ DbResult<QList<TableEntry>> NamedTable::loadEntries() const
 DbResult<QStringList> NamedTable::loadNames() const
 {
     const auto entries = loadEntries();
-    DbResult<QStringList> result{entries.status, {}};
-    for (const TableEntry& entry : entries.value)
-        result.value.append(entry.name);
-    return result;
+    return {entries.status, namesOf(entries.value)};
 }
 
 DbResult<std::optional<RowId>> NamedTable::search(const QString& name) const

@@ -120,6 +120,9 @@ private:
 DbResult<QList<TableEntry>> loadEntries(const QString& path, const QString& table,
                                         const QString& nameField);
 
+// The names of `entries`, in their order.
+QStringList namesOf(const QList<TableEntry>& entries);
+
 // The first entry whose name equals `name` in lower case (Unicode), blanks
 // counting as they stand; empty when none does.
 std::optional<RowId> findName(const QList<TableEntry>& entries, const QString& name);

@@ -2,6 +2,7 @@
 
 #include "shell/AppState.h"
 #include "shell/MessageBox.h"
+#include "shell/NameBox.h"
 #include "shell/UiHelpers.h"
 
 #include <QDialog>
@@ -87,6 +88,14 @@ bool ReadSucceeded(const DbStatus& status, QWidget* parent)
         return true;
     ReportDatabaseFault(status.message, parent);
     return false;
+}
+
+bool ReadNameList(NameBox& box, const db::NamedTable& table)
+{
+    const auto names = table.loadNames();
+    if (names.ok())
+        box.SetNames(names.value);
+    return names.ok();
 }
 
 void ReportFailedWrite(const DbStatus& status, const QString& title, const QString& nameTakenPrompt,

@@ -22,6 +22,8 @@ class QWidget;
 
 namespace dwello {
 
+class NameBox;
+
 // A stored number as the text a box shows: up to 15 significant digits, no
 // grouping, scientific ("1.5E-05") when the exponent is below -4 or reaches
 // 15; reads back by Val as the same double for every value the dialogs store.
@@ -63,6 +65,11 @@ void ReportDatabaseFault(const QString& message, QWidget* parent);
 // lock, that another program is using the file); the action then ends and
 // leaves the dialog as it was. A failed read is never taken as an answer.
 bool ReadSucceeded(const DbStatus& status, QWidget* parent);
+
+// Reads the names of `table` into `box` again, sorted, the name shown
+// staying; false when the table cannot be read (the list then stays as it
+// was, and nothing is told).
+bool ReadNameList(NameBox& box, const db::NamedTable& table);
 
 // Tells the user that a write of the table did not happen, and why; the
 // table holds what it held before. A name stored already is told with

@@ -658,5 +658,29 @@ TEST_P(DatabaseFaults, ARecordHoldingANonNumberIsReportedAndCanStillBeDeletedOrC
     }
 }
 
+// A write that succeeded, then a reload that cannot read the record it is to
+// show (after a deletion, the first one): told, and every entry stays as it
+// was; the name list, read again, no longer holds the deleted name.
+TEST_P(DatabaseFaults, AReloadThatCannotReadTheRecordToShowKeepsTheEntries)
+{
+    StartCase();
+    Pick(side.stored);
+    db->Sql(QStringLiteral("UPDATE \"%1\" SET \"%2\" = 'about 120' WHERE rowid = "
+                           "(SELECT min(rowid) FROM \"%1\" WHERE \"%3\" <> '%4');")
+                .arg(side.table, side.numberField, side.nameField, side.stored));
+    const ControlStates before = Controls(dialog.get(), false);
+    steps.push_back(&Confirm);
+    ScriptedMessages messages;
+    side.remove(*dialog);
+    EXPECT_EQ(Stored(side.stored), 0);
+    ASSERT_EQ(messages.Asked().size(), 1u);
+    EXPECT_EQ(messages.Asked().front().title, QString::fromLatin1(DatabaseFaultTitle));
+    EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("about 120")))
+        << messages.Asked().front().prompt.toStdString();
+    EXPECT_EQ(Changed(before, Controls(dialog.get(), false)), "");
+    EXPECT_EQ(NameBoxOf()->findText(side.stored, Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
+    EXPECT_GE(NameBoxOf()->findText(side.other, Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+}
+
 }  // namespace
 }  // namespace dwello::testing
