@@ -315,24 +315,10 @@ void frmChemProp::ShowName(const QString& name)
 void frmChemProp::cboChemName_Click()
 {
     ClearHighlight(cboChemName);
-    const QString name = cboChemName->currentText();
-    if (name.isEmpty())
+    if (cboChemName->currentText().isEmpty())
         return;
-    SetHourglass();
-    // A pick that cannot be loaded changes nothing: the name shown before
-    // it comes back, beside the values it belongs with.
-    const DbResult<RowId> row = dBChemData.Table().rowOf(name);
-    const std::optional<RowId> previous = dBChemData.CurrentRow;
-    bool loaded = ReadSucceeded(row.status, this);
-    if (loaded) {
-        dBChemData.CurrentRow = row.value;
-        loaded = SetFormValues();
-    }
-    if (!loaded) {
-        dBChemData.CurrentRow = previous;
-        cboChemName->PutBackTextBeforePick();
-    }
-    SetDefaultPointer();
+    LoadPickedName(*cboChemName, dBChemData.Table(), dBChemData.CurrentRow,
+                   [this] { return SetFormValues(); }, this);
 }
 
 void frmChemProp::cboChemName_Change()

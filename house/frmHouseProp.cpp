@@ -427,24 +427,9 @@ void frmHouseProp::cboNumRooms_Click()
 void frmHouseProp::cboHouseName_Click()
 {
     ClearHighlight(cboHouseName);
-    const QString name = cboHouseName->currentText();
-    if (name.isEmpty())
+    if (cboHouseName->currentText().isEmpty())
         return;
-    SetHourglass();
-    // A pick that cannot be loaded changes nothing: the name shown before
-    // it comes back, beside the values it belongs with.
-    const DbResult<RowId> row = HouseData().rowOf(name);
-    const std::optional<RowId> previous = currentRecord_;
-    bool loaded = ReadSucceeded(row.status, this);
-    if (loaded) {
-        currentRecord_ = row.value;
-        loaded = SetFormValues();
-    }
-    if (!loaded) {
-        currentRecord_ = previous;
-        cboHouseName->PutBackTextBeforePick();
-    }
-    SetDefaultPointer();
+    LoadPickedName(*cboHouseName, HouseData(), currentRecord_, [this] { return SetFormValues(); }, this);
 }
 
 void frmHouseProp::cboHouseName_LostFocus()

@@ -90,6 +90,24 @@ bool ReadSucceeded(const DbStatus& status, QWidget* parent)
     return false;
 }
 
+void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<RowId>& current,
+                    const std::function<bool()>& show, QWidget* parent)
+{
+    SetHourglass();
+    const DbResult<RowId> row = table.rowOf(box.currentText());
+    const std::optional<RowId> previous = current;
+    bool loaded = ReadSucceeded(row.status, parent);
+    if (loaded) {
+        current = row.value;
+        loaded = show();
+    }
+    if (!loaded) {
+        current = previous;
+        box.PutBackTextBeforePick();
+    }
+    SetDefaultPointer();
+}
+
 bool ReadNameList(NameBox& box, const db::NamedTable& table)
 {
     const auto names = table.loadNames();

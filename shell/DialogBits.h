@@ -66,6 +66,15 @@ void ReportDatabaseFault(const QString& message, QWidget* parent);
 // leaves the dialog as it was. A failed read is never taken as an answer.
 bool ReadSucceeded(const DbStatus& status, QWidget* parent);
 
+// A pick from the name box of the chemical or house dialog: the record of the
+// picked name becomes `current`, and `show` fills the dialog from it (false
+// when it could not, once it has told the user why). A pick whose record
+// cannot be found or read changes nothing: `current` and the name box go
+// back to what they were, so that the name shown and the values beside it
+// always belong together.
+void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<RowId>& current,
+                    const std::function<bool()>& show, QWidget* parent);
+
 // Reads the names of `table` into `box` again, sorted, the name shown
 // staying; false when the table cannot be read (the list then stays as it
 // was, and nothing is told).
