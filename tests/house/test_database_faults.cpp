@@ -526,13 +526,8 @@ void NewName(DatabaseFaults& t)
     t.GetParam()->nameBox(*t.dialog)->setEditText(QStringLiteral("Brand new"));
 }
 
-void StoredChanged(DatabaseFaults& t)
-{
-    t.Pick(t.GetParam()->stored);
-    t.GetParam()->enrich(*t.dialog);
-}
-
-void StoredShown(DatabaseFaults& t)
+// The stored record picked, then entries of the user's own beside it.
+void StoredEnriched(DatabaseFaults& t)
 {
     t.Pick(t.GetParam()->stored);
     t.GetParam()->enrich(*t.dialog);
@@ -576,11 +571,11 @@ void ShippedName(DatabaseFaults& t)
 
 const FailedWrite kFailedWrites[] = {
     {"read-only file, addition", false, NewName, ReadOnly, Add, {}, "read-only", true},
-    {"read-only file, change", false, StoredChanged, ReadOnly, Change, {}, "read-only", true},
-    {"read-only file, deletion", false, StoredShown, ReadOnly, Delete, {}, "read-only", true},
+    {"read-only file, change", false, StoredEnriched, ReadOnly, Change, {}, "read-only", true},
+    {"read-only file, deletion", false, StoredEnriched, ReadOnly, Delete, {}, "read-only", true},
     {"missing file, addition", false, NewName, {}, Add, Removed, "was not found", false},
-    {"missing file, change", false, StoredChanged, {}, Change, Removed, "was not found", false},
-    {"missing file, deletion", false, StoredShown, {}, Delete, Removed, "was not found", false},
+    {"missing file, change", false, StoredEnriched, {}, Change, Removed, "was not found", false},
+    {"missing file, deletion", false, StoredEnriched, {}, Delete, Removed, "was not found", false},
     {"shipped house, change", true, ShippedName, {}, Change, {}, "supplied with the program", true},
     {"shipped house, deletion", true, ShippedName, {}, Delete, {}, "supplied with the program", true},
 };
