@@ -522,11 +522,10 @@ void frmConfirmChem::cmdDB_OK_Click()
     default: break;
     }
     if (!written.ok()) {
-        // Nothing was written: every entry stays as the user left it, and
-        // only the name list is read again, when it can be.
+        // Nothing was written: every entry stays as the user left it.
         const ShellState& m = Shell();
-        ReportFailedWrite(written, lblTitle->text(), m.ChemExistsPrompt, m.CannotSaveChemTitle, this);
-        ReadNameList(*chem_.cboChemName, chem_.dBChemData.Table());
+        AfterFailedWrite(written, lblTitle->text(), m.ChemExistsPrompt, m.CannotSaveChemTitle,
+                         *chem_.cboChemName, chem_.dBChemData.Table(), this);
     } else if (op >= DatabaseOperation::ChemAddition && op <= DatabaseOperation::ChemSimulationDeletion) {
         UpdateChemProp();
     }

@@ -497,12 +497,10 @@ void frmConfirmHouse::cmdOK_Click()
     default: break;
     }
     if (!status.ok()) {
-        // Nothing was written: every entry stays as the user left it, and
-        // only the name list is read again, when it can be.
+        // Nothing was written: every entry stays as the user left it.
         const ShellState& m = Shell();
-        ReportFailedWrite(status, lblTitle->text(), m.HouseExistsPrompt, m.CannotSaveHouseTitle, this);
-        SetHourglass();
-        ReadNameList(*house_.cboHouseName, house_.HouseData());
+        AfterFailedWrite(status, lblTitle->text(), m.HouseExistsPrompt, m.CannotSaveHouseTitle,
+                         *house_.cboHouseName, house_.HouseData(), this);
     } else if (UpdateHouseProp()) {
         house_.SSTab1->setCurrentIndex(0);
     }

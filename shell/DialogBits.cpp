@@ -108,27 +108,22 @@ void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<Row
     SetDefaultPointer();
 }
 
-bool ReadNameList(NameBox& box, const db::NamedTable& table)
+void AfterFailedWrite(const DbStatus& status, const QString& title, const QString& nameTakenPrompt,
+                      const QString& nameTakenTitle, NameBox& names, const db::NamedTable& table,
+                      QWidget* parent)
 {
-    const auto names = table.loadNames();
-    if (names.ok())
-        box.SetNames(names.value);
-    return names.ok();
-}
-
-void ReportFailedWrite(const DbStatus& status, const QString& title, const QString& nameTakenPrompt,
-                       const QString& nameTakenTitle, QWidget* parent)
-{
-    if (status.ok())
-        return;
     SetDefaultPointer();
     ShellState& m = Shell();
     if (status.fault == DbFault::NameTaken) {
         m.MsgAnswer = QString::number(ShowMessage(nameTakenPrompt, m.FieldCheckStyle, nameTakenTitle, parent));
-        return;
+    } else {
+        const QString prompt = status.message + QStringLiteral("\r\n\r\nThe database was not changed.");
+        m.MsgAnswer = QString::number(ShowMessage(prompt, MsgStyle::Exclamation, title, parent));
     }
-    const QString prompt = status.message + QStringLiteral("\r\n\r\nThe database was not changed.");
-    m.MsgAnswer = QString::number(ShowMessage(prompt, MsgStyle::Exclamation, title, parent));
+    SetHourglass();
+    if (const auto stored = table.loadNames(); stored.ok())
+        names.SetNames(stored.value);
+    SetDefaultPointer();
 }
 
 int RunModal(QDialog* dialog)

@@ -75,17 +75,15 @@ bool ReadSucceeded(const DbStatus& status, QWidget* parent);
 void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<RowId>& current,
                     const std::function<bool()>& show, QWidget* parent);
 
-// Reads the names of `table` into `box` again, sorted, the name shown
-// staying; false when the table cannot be read (the list then stays as it
-// was, and nothing is told).
-bool ReadNameList(NameBox& box, const db::NamedTable& table);
-
-// Tells the user that a write of the table did not happen, and why; the
-// table holds what it held before. A name stored already is told with
-// `nameTakenPrompt` under `nameTakenTitle` (the dialog's own words).
-void ReportFailedWrite(const DbStatus& status, const QString& title,
-                       const QString& nameTakenPrompt, const QString& nameTakenTitle,
-                       QWidget* parent);
+// After a write of `table` that did not happen (`status`), as the chemical and
+// house dialogs end it: tells the user why, then reads the table's names into
+// the name box `names` again when they can be read; every other entry stays
+// as the user left it, and the table holds what it held before. A name
+// stored already is told with `nameTakenPrompt` under `nameTakenTitle` (the
+// dialog's own words), any other failure under `title`.
+void AfterFailedWrite(const DbStatus& status, const QString& title, const QString& nameTakenPrompt,
+                      const QString& nameTakenTitle, NameBox& names, const db::NamedTable& table,
+                      QWidget* parent);
 
 // ---- Modal dialogs ----
 // Shows `dialog` modally and gives its result code. The dialogs of the
