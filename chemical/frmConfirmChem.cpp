@@ -276,9 +276,9 @@ void frmConfirmChem::ReportRead(const DbStatus& status)
 
 void frmConfirmChem::SetFrames_DEL()
 {
-    const DbStatus searched = Search_ChemDB();
-    DbResult<ChemicalRecord> record{searched, {}};
-    if (searched.ok())
+    const DbStatus found = FindShownRecord();
+    DbResult<ChemicalRecord> record{found, {}};
+    if (found.ok())
         record = chem_.dBChemData.Read();
     if (!record.ok()) {
         ReportRead(record.status);

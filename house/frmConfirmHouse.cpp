@@ -299,18 +299,17 @@ void frmConfirmHouse::SetFrames()
 
 void frmConfirmHouse::SetFrames_DEL()
 {
-    const DbStatus searched = Search_HouseDB();
-    const auto row = house_.CurrentRecord();
-    DbResult<StoredHouse> read{searched, {}};
-    if (searched.ok())
-        read = house_.HouseData().readStored(row.value_or(0));
+    const DbResult<RowId> row = FindShownRecord();
+    DbResult<StoredHouse> read{row.status, {}};
+    if (row.ok())
+        read = house_.HouseData().readStored(row.value);
     if (!read.ok()) {
         ReportDatabaseFault(read.status.message, house_.isVisible() ? &house_ : nullptr);
         // A record holding a value that is no number is shown as it is
         // stored, so that it can be deleted; any other failure ends the
         // deletion before the dialog shows.
-        if (read.status.fault == DbFault::BadRecord && row)
-            ShowStoredFields(*row);
+        if (read.status.fault == DbFault::BadRecord)
+            ShowStoredFields(row.value);
         else
             loadFailed_ = true;
         return;
@@ -383,16 +382,22 @@ HouseRecord frmConfirmHouse::UpdateRecord() const
     return record;
 }
 
-DbResult<RowId> frmConfirmHouse::StoredRecordToWrite()
+DbResult<RowId> frmConfirmHouse::FindShownRecord()
 {
     const DbStatus searched = Search_HouseDB();
     if (!searched.ok())
         return {searched, 0};
-    const auto row = house_.CurrentRecord();
-    if (!row)
-        return {DbStatus::failure(DbFault::RecordGone,
-                                  QStringLiteral("The house is no longer in the House Database.")),
-                0};
+    if (const auto row = house_.CurrentRecord())
+        return {{}, *row};
+    return {DbStatus::failure(DbFault::RecordGone, QStringLiteral("The house is no longer in the House Database.")),
+            0};
+}
+
+DbResult<RowId> frmConfirmHouse::StoredRecordToWrite()
+{
+    const DbResult<RowId> row = FindShownRecord();
+    if (!row.ok())
+        return row;
     // The houses shipped with the program are found through any letter case
     // of their names, but are never changed or deleted. Only the stored name
     // is read, so that a record whose other fields cannot be read can still
@@ -401,9 +406,9 @@ DbResult<RowId> frmConfirmHouse::StoredRecordToWrite()
     if (!entries.ok())
         return {entries.status, 0};
     for (const TableEntry& entry : entries.value)
-        if (entry.row == *row && IsProtectedHouseName(entry.name))
+        if (entry.row == row.value && IsProtectedHouseName(entry.name))
             return {DbStatus::failure(DbFault::Failed, QString::fromLatin1(kShippedPrompt)), 0};
-    return {{}, *row};
+    return row;
 }
 
 DbStatus frmConfirmHouse::AddRecord()

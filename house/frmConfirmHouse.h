@@ -110,7 +110,10 @@ private:
     void BuildControls();
     void BuildRoomTab(int room);
     void BuildSharedTab();
-    // The stored house of the house dialog's name, when it may be written.
+    // The stored house of the house dialog's name (Search_HouseDB); a
+    // failure with DbFault::RecordGone when the table no longer holds it.
+    DbResult<RowId> FindShownRecord();
+    // The same, when it may be written.
     DbResult<RowId> StoredRecordToWrite();
     // The stored record shown for a deletion when it holds a value that is
     // no number: every field as it is stored.

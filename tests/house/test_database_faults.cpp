@@ -100,6 +100,9 @@ struct DialogSide {
     // The title of "this name is stored already".
     std::function<QString()> existsTitle;
     std::function<QLabel*(QDialog&)> titleBand;
+    // Builds the confirmation of a deletion of the name shown, as Delete
+    // does; true when its load failed and it is not to show.
+    std::function<bool(QDialog&)> deletionLoadFails;
 };
 
 frmChemProp& Chem(QDialog& d) { return static_cast<frmChemProp&>(d); }
@@ -129,6 +132,10 @@ const DialogSide kChemical{
     },
     [] { return Shell().CannotSaveChemTitle; },
     [](QDialog& d) { return Chem(d).lblTitle; },
+    [](QDialog& d) {
+        State().DbOperation = DatabaseOperation::ChemDeletion;
+        return frmConfirmChem(Chem(d), QString()).LoadFailed();
+    },
 };
 
 const DialogSide kHouse{
@@ -155,6 +162,10 @@ const DialogSide kHouse{
     },
     [] { return Shell().CannotSaveHouseTitle; },
     [](QDialog& d) { return House(d).lblTitle; },
+    [](QDialog& d) {
+        State().DbOperation = DatabaseOperation::HouseDeletion;
+        return frmConfirmHouse(House(d)).LoadFailed();
+    },
 };
 
 // ---- The fixture: a fresh database and dialog for every case ----
@@ -651,6 +662,20 @@ TEST_P(DatabaseFaults, ARecordHoldingANonNumberIsReportedAndCanStillBeDeletedOrC
         ASSERT_EQ(messages.Asked().size(), 1u);
         saidWhat(messages.Asked().front());
     }
+}
+
+// A deletion whose record has gone from the table by the time its
+// confirmation loads: told in words, and the confirmation does not show.
+TEST_P(DatabaseFaults, ADeletionWhoseRecordHasGoneIsToldAndNotShown)
+{
+    StartCase();
+    NameBoxOf()->setEditText(QStringLiteral("Gone meanwhile"));
+    ScriptedMessages messages;
+    EXPECT_TRUE(side.deletionLoadFails(*dialog));
+    ASSERT_EQ(messages.Asked().size(), 1u);
+    EXPECT_EQ(messages.Asked().front().title, QString::fromLatin1(DatabaseFaultTitle));
+    EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("is no longer in the")))
+        << messages.Asked().front().prompt.toStdString();
 }
 
 // A write that succeeded, then a reload that cannot read the record it is to
