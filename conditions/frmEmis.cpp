@@ -241,10 +241,9 @@ void frmEmis::BeforeShowLoaded()
                 for (int k = 0; k < SourcesPerRoom; ++k)
                     SelectKind(n, k, SourceKind::NoEmission);
             }
+            // A tab that goes while shown gives its place to the first one.
             ShowTab(SSTab1, n, shown);
         }
-        if (!SSTab1->isTabVisible(SSTab1->currentIndex()))
-            SSTab1->setCurrentIndex(0);
         laidOutRooms_ = s.RoomCount;
     }
     if (s.HasBathroom != laidOutBathroom_) {
