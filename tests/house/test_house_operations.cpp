@@ -339,8 +339,8 @@ TEST_F(HouseDialogTest, CancelInTheConfirmationChangesNothing)
     EXPECT_EQ(BackColour(form->lblTitle), TitleBandColour);
 }
 
-// A write the table refuses is reported, and the dialog is then reloaded
-// from what the table holds, as after a write that succeeded.
+// A write the table refuses is reported; every entry stays as the user left
+// it, and only the name list is read again.
 TEST_F(HouseDialogTest, AWriteTheTableRefusesIsReportedAndKeepsTheEntry)
 {
     struct Case {
