@@ -21,6 +21,8 @@ namespace {
 // (11910 x 8010 twips).
 constexpr int kWidth = 794;
 constexpr int kHeight = 534;
+// The drawn edge of a window without a title bar: two lines.
+constexpr int kEdgeWidth = 2;
 
 // Geometry of the picture's elements (see Images/Dwello.svg).
 constexpr int kSurfaceX = 150;
@@ -146,9 +148,10 @@ void frmDiagram::BuildControls()
     lblFlux0[2] = ValueLabel(this, 554, 234, 74, centre);
     lblFlux0[3] = ValueLabel(this, 554, 273, 74, centre);
 
-    // Blanks out the picture's water and its arrow when the room has none.
+    // Blanks out the picture's water and its arrow when the room has none;
+    // it ends above the window's drawn edge, which it would otherwise cover.
     Shape1 = new QWidget(this);
-    Shape1->setGeometry(404, 443, 142, 91);
+    Shape1->setGeometry(404, 443, 142, kHeight - kEdgeWidth - 443);
     Shape1->setAutoFillBackground(true);
     Shape1->lower();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 
 #include "output/DiagramValues.h"
@@ -227,6 +228,25 @@ TEST_F(DiagramWindow, WaterLabelsOnlyForABathroomsRoomOne)
 
     Open(2, false);
     EXPECT_TRUE(waterHidden());
+}
+
+// The patch that blanks out the water of a room without one stays inside the
+// window's drawn edge: the edge runs unbroken along the bottom, also under
+// the place of the water.
+TEST_F(DiagramWindow, TheDrawnEdgeStaysWholeWhereTheWaterIsBlankedOut)
+{
+    for (const bool bathroom : {false, true}) {
+        Open(2, bathroom);
+        window->cboRoom->setCurrentIndex(1);
+        ASSERT_FALSE(window->Shape1->isHidden());
+        const QImage image = window->grab().toImage();
+        const QColor edge = window->palette().color(QPalette::Shadow);
+        const int bottom = image.height() - 1;
+        const QRect patch = window->Shape1->geometry();
+        for (int x = patch.left(); x <= patch.right(); ++x)
+            EXPECT_EQ(image.pixel(x, bottom), edge.rgb()) << "x " << x << ", bathroom " << bathroom;
+        EXPECT_TRUE(window->rect().adjusted(2, 2, -2, -2).contains(patch));
+    }
 }
 
 TEST_F(DiagramWindow, ATimeWithoutARowLeavesTheLabelsAsTheyWere)
