@@ -38,6 +38,19 @@ char* FormatNumber(char* dest, double value);
 std::string FormatNumber(float value);
 std::string FormatNumber(double value);
 
+// The display format of every number the windows and messages show
+// (FormatForDisplay): the number of decimals, or scientific notation, follows
+// the magnitude. Bands (first that holds):
+//   x < -100000 scientific | -100000 <= x <= -100 "0" | -100 < x < 0 "0.00"
+//   x = 0 "0" | 0 < x < 0.01 scientific | 0.01 <= x < 0.1 "0.0000"
+//   0.1 <= x < 1 "0.000" | 1 <= x < 10 "0.00" | 10 <= x < 100 "0.0"
+//   100 <= x < 100000 "0" | x >= 100000 scientific
+// Scientific is one digit, ".", two decimals, "E", sign, at least two
+// exponent digits (1.50E+05). Rounding works on the number's 15 significant
+// digits, halves away from zero (1.005 -> "1.01", 2.5 -> "3"). An infinity
+// is "INF" or "-INF"; NaN gives the empty text. Never depends on the locale.
+std::string DisplayNumber(double value);
+
 // The number that the whole text is, blanks not allowed: an optional sign,
 // digits with at most one "." among them (at least one digit in all: "12",
 // "-0.5", ".25", "5."), then optionally "E" or "e", an optional sign and

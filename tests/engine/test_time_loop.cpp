@@ -350,8 +350,8 @@ TEST(TimeLoop, StepTooLargeStopsWithAClearErrorAndNoBalance)
     const std::string reached = FormatNumber(s.CurrentTime);
     EXPECT_NE(result.Message.find(reached.substr(1, reached.size() - 2) + " h"), std::string::npos)
         << result.Message;
-    const std::string maxStep = FormatNumber(s.MaxTimeStep);
-    EXPECT_NE(result.Message.find(maxStep.substr(1, maxStep.size() - 2) + " h"), std::string::npos)
+    // The suggested maximum as the simulation-time dialog shows it.
+    EXPECT_NE(result.Message.find(" " + DisplayNumber(s.MaxTimeStep) + " h"), std::string::npos)
         << result.Message;
 
     // Every row that was written holds finite numbers only.

@@ -172,7 +172,7 @@ TEST_P(UnstableRuns, StopBeforeWritingAnImpossibleNumber)
               "The computation was stopped at " + plain(FormatNumber(s.CurrentTime))
                   + " h because the results have left any physical range. The time step of "
                   + plain(FormatNumber(s.TimeStep)) + " h is larger than the suggested maximum time step of "
-                  + plain(FormatNumber(s.MaxTimeStep)) + " h; use a smaller time step.");
+                  + DisplayNumber(s.MaxTimeStep) + " h; use a smaller time step.");
     EXPECT_LT(s.CurrentTime, s.TotalTime);
 
     // The impossible pass wrote nothing: the every-step file ends with the

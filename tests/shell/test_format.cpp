@@ -80,6 +80,16 @@ TEST(FormatForDisplay, BandsAndEdges)
         EXPECT_EQ(FormatForDisplay(c.value).toStdString(), std::string(c.text)) << c.value;
 }
 
+// The messages of the engine name numbers in the same display format.
+TEST(FormatForDisplay, IsTheEnginesDisplayNumber)
+{
+    for (const Case& c : Cases)
+        EXPECT_EQ(dwello::DisplayNumber(c.value), std::string(c.text)) << c.value;
+    EXPECT_EQ(dwello::DisplayNumber(std::numeric_limits<double>::quiet_NaN()), std::string());
+    EXPECT_EQ(dwello::DisplayNumber(std::numeric_limits<double>::infinity()), "INF");
+    EXPECT_EQ(dwello::DisplayNumber(-std::numeric_limits<double>::infinity()), "-INF");
+}
+
 TEST(FormatForDisplay, ADecimalCommaLocaleChangesNoText)
 {
     dwello::testing::DecimalCommaLocale german;

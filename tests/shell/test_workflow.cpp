@@ -3,6 +3,7 @@
 // during a run. The step dialogs are stand-ins from the registry that accept
 // (or cancel) at once and fill the state as the real dialogs would.
 #include "shell/AppState.h"
+#include "shell/Format.h"
 #include "shell/MessageBox.h"
 #include "shell/StepDialogs.h"
 #include "shell/WrapButton.h"
@@ -412,6 +413,11 @@ TEST_F(Workflow, AnUnstableRunStopsWithTheTimeStepsAndShowsNothing)
     const QString prompt = script.Asked()[0].prompt;
     EXPECT_TRUE(prompt.contains(QStringLiteral("have left any physical range"))) << prompt.toStdString();
     EXPECT_TRUE(prompt.contains(QStringLiteral("The time step of 1 h is larger than the suggested maximum")))
+        << prompt.toStdString();
+    // The suggested maximum as the simulation-time dialog shows it beside
+    // the time step box (8.41E-03), not with fifteen digits.
+    EXPECT_TRUE(prompt.contains(QStringLiteral("suggested maximum time step of ")
+                                + FormatForDisplay(State().MaxTimeStep) + QStringLiteral(" h;")))
         << prompt.toStdString();
 
     EXPECT_EQ(Row(*form), Ready);  // no result window, no chart, no diagram
