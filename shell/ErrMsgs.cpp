@@ -35,6 +35,8 @@ void InitErrMsgs()
     m.FieldZeroPrompt = "The highlighted field may not have" + Lf + "a zero value.";
     m.FieldNonNumericPrompt = "The highlighted field contains a non-numeric" + CrLf
         + "character.  Please enter a number.";
+    m.DecimalPointPrompt = "Numbers are written with a point as the decimal separator" + CrLf
+        + "and without thousands separators: 0.25, not 0,25.";
     m.FieldNegativePrompt = "The highlighted field must not be given a negative value." + CrLf
         + "Please enter a positive value.";
     m.ExponentTooLargePrompt = "The absolute value of the exponent" + CrLf

@@ -98,6 +98,12 @@ bool IsNumericText(const QString& text)
     return number.match(text.trimmed()).hasMatch();
 }
 
+bool IsDecimalCommaNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.contains(u',') && IsNumericText(QString(trimmed).replace(u',', u'.'));
+}
+
 bool HasForbiddenNumberChars(const QString& text)
 {
     for (QChar c : text)
@@ -158,15 +164,24 @@ FieldMessage MessageForStep(FieldStep step)
     return {};
 }
 
+FieldMessage MessageForStep(FieldStep step, const QString& text)
+{
+    FieldMessage message = MessageForStep(step);
+    if ((step == FieldStep::NonNumeric || step == FieldStep::Characters) && IsDecimalCommaNumber(text))
+        message.prompt += QStringLiteral("\r\n") + Shell().DecimalPointPrompt;
+    return message;
+}
+
 bool CheckNumericField(QWidget* box, const NumericCheckOptions& options)
 {
-    const NumericVerdict v = JudgeNumericText(FieldText(box), options);
+    const QString text = FieldText(box);
+    const NumericVerdict v = JudgeNumericText(text, options);
     if (v.value)
         Shell().CheckedValue = *v.value;
     if (!v.failure)
         return true;
     const FieldStep step = *v.failure;
-    const FieldMessage message = MessageForStep(step);
+    const FieldMessage message = MessageForStep(step, text);
     const bool focusFirst = options.focusBefore & FocusBefore({step});
     FailField(box, message.title, message.prompt, Shell().FieldCheckStyle,
               step != FieldStep::Empty, focusFirst);

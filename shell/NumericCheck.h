@@ -33,6 +33,12 @@ double Val(const QString& text);
 // number it shows.
 bool IsNumericText(const QString& text);
 
+// True when the text, less blanks around it, holds a comma and would be one
+// number with a point in the place of each comma: a number written the way
+// of a decimal-comma locale ("0,25", "8,41E-03") or with a thousands
+// separator ("1,000").
+bool IsDecimalCommaNumber(const QString& text);
+
 // True when the text holds any of "$", "&", "(", ")", ",".
 bool HasForbiddenNumberChars(const QString& text);
 
@@ -91,12 +97,15 @@ bool CheckNumericField(QWidget* box, const NumericCheckOptions& options);
 void FailField(QWidget* box, const QString& title, const QString& prompt,
                const QString& styleText, bool clear, bool focusFirst = false);
 
-// Title and prompt of the message of a failed numeric step (FieldCheckStyle).
+// Title and prompt of the message of a failed numeric step (FieldCheckStyle);
+// the prompt of a refused text that IsDecimalCommaNumber is followed by
+// DecimalPointPrompt.
 struct FieldMessage {
     QString title;
     QString prompt;
 };
 FieldMessage MessageForStep(FieldStep step);
+FieldMessage MessageForStep(FieldStep step, const QString& text);
 
 // The text of a box, and its highlight.
 QString FieldText(const QWidget* box);

@@ -35,6 +35,9 @@ struct ShellState {
     QString FieldIncompletePrompt;
     QString FieldZeroPrompt;
     QString FieldNonNumericPrompt;
+    // Added under FieldNonNumericPrompt when the text is a number written
+    // with a decimal comma (0,25): the numbers take a point.
+    QString DecimalPointPrompt;
     QString FieldNegativePrompt;
     QString ExponentTooLargePrompt;
     QString LogKowBoundsPrompt;

@@ -44,6 +44,9 @@ const Entry Entries[] = {
      "The highlighted field may not have\na zero value."},
     {"FieldNonNumericPrompt", &ShellState::FieldNonNumericPrompt,
      "The highlighted field contains a non-numeric\r\ncharacter.  Please enter a number."},
+    {"DecimalPointPrompt", &ShellState::DecimalPointPrompt,
+     "Numbers are written with a point as the decimal separator\r\nand without thousands separators: 0.25, not "
+     "0,25."},
     {"FieldNegativePrompt", &ShellState::FieldNegativePrompt,
      "The highlighted field must not be given a negative value.\r\nPlease enter a positive value."},
     {"ExponentTooLargePrompt", &ShellState::ExponentTooLargePrompt,

@@ -162,6 +162,16 @@ TEST(NumericCheck, CharacterStepNamesTheFiveCharacters)
     EXPECT_FALSE(HasForbiddenNumberChars(QStringLiteral("1.5E+3")));
 }
 
+// A number typed as a decimal-comma locale writes it is told apart from
+// other refused texts, so that its message can say why.
+TEST(NumericCheck, TellsANumberWrittenWithADecimalComma)
+{
+    for (const char* text : {"0,25", " 8,41E-03 ", "1,000", "-2,5", ",5", "5,", "1,5d3"})
+        EXPECT_TRUE(IsDecimalCommaNumber(QString::fromUtf8(text))) << text;
+    for (const char* text : {"0.25", "", ",", "1,000,5", "1,2a", "abc", "1.000,5", "$1,5", "0 ,25"})
+        EXPECT_FALSE(IsDecimalCommaNumber(QString::fromUtf8(text))) << text;
+}
+
 TEST(NumericCheck, EveryStepHasItsMessage)
 {
     InitErrMsgs();
@@ -232,6 +242,37 @@ TEST_F(FieldCheckWindow, FailureClearsHighlightsTellsAndFocuses)
     // Typing gives the box its normal background again.
     QTest::keyClicks(box, QStringLiteral("4"));
     EXPECT_FALSE(IsHighlighted(box));
+}
+
+// 0,25 is refused as every text that is not one number, and the message
+// adds that the numbers take a point; other refused texts keep the message
+// as it is. The box is emptied and focused as for any refused text.
+TEST_F(FieldCheckWindow, ADecimalCommaIsToldToTakeAPoint)
+{
+    const QString withHint = Shell().FieldNonNumericPrompt + QStringLiteral("\r\n") + Shell().DecimalPointPrompt;
+    struct Case {
+        const char* text;
+        NumericCheckOptions options;
+        QString prompt;
+    };
+    const Case cases[] = {
+        {"0,25", {}, withHint},
+        {"8,41E-03", {}, withHint},
+        {"1,000", ChemicalNumericSteps, withHint},
+        {"12abc", {}, Shell().FieldNonNumericPrompt},
+        {"1,000,5", ChemicalNumericSteps, Shell().FieldNonNumericPrompt},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessages script;
+        Shell().FieldError = false;
+        box->setText(QString::fromUtf8(c.text));
+        EXPECT_FALSE(CheckNumericField(box, c.options)) << c.text;
+        ASSERT_EQ(script.Asked().size(), 1u) << c.text;
+        EXPECT_EQ(script.Asked()[0].title, Shell().NonNumericTitle) << c.text;
+        EXPECT_EQ(script.Asked()[0].prompt, c.prompt) << c.text;
+        EXPECT_EQ(box->text(), QString()) << c.text;
+        EXPECT_TRUE(box->hasFocus()) << c.text;
+    }
 }
 
 TEST_F(FieldCheckWindow, AnEmptyBoxIsNotWrittenButHighlighted)
