@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <algorithm>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QPushButton>
 
 namespace dwello {
@@ -135,6 +138,18 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const QString& prompt, int style,
             box->setDefaultButton(button);
         if (answer == layout.escapeAnswer)
             box->setEscapeButton(button);
+    }
+    // Qt leaves 50 pixels beside the title for the title bar's icon and
+    // buttons; a window manager that shows a menu, minimise, maximise and
+    // close button needs more, or it cuts the title short. A fixed spacer
+    // across the box's grid keeps it wide enough (added last: setting the
+    // text or the icon lays the grid out anew).
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        const int width = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + TitleBarButtonsWidth;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     return box;
 }

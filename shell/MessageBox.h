@@ -66,7 +66,10 @@ int StyleNumber(const QString& styleText);
 QString PromptAsShown(const QString& prompt);
 
 // The box ShowMessage would show, built but not shown. A null title gives the
-// application's own title.
+// application's own title. The box is at least as wide as its title needs in
+// a window manager's title bar beside the window's icon and buttons
+// (TitleBarButtonsWidth), so that no title is cut short.
+inline constexpr int TitleBarButtonsWidth = 120;
 std::unique_ptr<QMessageBox> BuildMessageBox(const QString& prompt, int style,
                                              const QString& title, QWidget* parent);
 

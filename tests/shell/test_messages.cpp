@@ -292,3 +292,18 @@ TEST(MessageSeam, ALongLineBreaksBetweenWordsOnly)
     ShowMessage(prompt, 64, QStringLiteral("Invalid Entry"));
     EXPECT_EQ(script.Asked().at(0).prompt, prompt);
 }
+
+// A long title is shown whole: the box is wide enough for it beside the
+// icon and buttons of a title bar, also when the prompt is short.
+TEST(MessageSeam, TheBoxIsWideEnoughForItsTitle)
+{
+    for (const char* title : {"Outside Reasonable Bounds", "Cannot Save Current Chemical", "Calculations Stopped"}) {
+        auto box = BuildMessageBox(QStringLiteral("Short."), 64, QString::fromUtf8(title), nullptr);
+        box->show();
+        QFont bold = box->font();
+        bold.setBold(true);
+        EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + TitleBarButtonsWidth)
+            << title;
+        box->hide();
+    }
+}
