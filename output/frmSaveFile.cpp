@@ -138,9 +138,12 @@ void frmSaveFile::SaveForPBPK()
 
 bool frmSaveFile::Save(const QString& path, const std::function<void(QIODevice&)>& write)
 {
-    SetHourglass();
-    const QString error = SaveAtomically(path, write);
-    SetDefaultPointer();
+    QString error = OwnFolderRefusal(path, programFolder_);
+    if (error.isEmpty()) {
+        SetHourglass();
+        error = SaveAtomically(path, write);
+        SetDefaultPointer();
+    }
     if (error.isEmpty())
         return true;
     ShowMessage(QStringLiteral("The file\n%1\ncould not be saved.\n\n%2\n\nA file of that name saved earlier, if "

@@ -85,11 +85,13 @@ QByteArray RenderPdf(const QTextDocument& document, const QString& documentName)
 bool PrintToPdf(const QTextDocument& document, const QString& documentName, const QString& path,
                 QWidget* parent)
 {
-    SetHourglass();
-    const QByteArray pdf = RenderPdf(document, documentName);
-    const QString error = pdf.isEmpty() ? QStringLiteral("The PDF file could not be completed.")
-                                        : WriteAtomically(path, pdf);
-    SetDefaultPointer();
+    QString error = OwnFolderRefusal(path, ProgramFolder());
+    if (error.isEmpty()) {
+        SetHourglass();
+        const QByteArray pdf = RenderPdf(document, documentName);
+        error = pdf.isEmpty() ? QStringLiteral("The PDF file could not be completed.") : WriteAtomically(path, pdf);
+        SetDefaultPointer();
+    }
     if (error.isEmpty())
         return true;
     ShowMessage(QStringLiteral("The text could not be printed on \"%1\" to the file\n%2\n\n%3\n\n"

@@ -161,6 +161,56 @@ TEST_F(SaveDialog, AFolderThatCannotBeWrittenIsReported)
     EXPECT_TRUE(messages.Asked()[0].prompt.contains("could not be created"));
 }
 
+// Neither kind of file is saved into the program's own folders: a name of
+// the temporary result files or of the database is refused with a message,
+// and the file there stays as it was.
+TEST_F(SaveDialog, TheProgramsOwnFilesAreNeverReplaced)
+{
+    ASSERT_TRUE(QDir(program.path()).mkpath("DataFile"));
+    const QString database = program.path() + "/DataFile/dbDwello.sqlite";
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the database");
+    }
+    const QString fugacities = TempDir() + "/Results-Fugacity-All.csv";
+    const QByteArray runFile = ReadAll(fugacities);
+    ASSERT_FALSE(runFile.isEmpty());
+    frmSaveFile dialog(state, nullptr, program.path());
+    QSignalSpy written(&dialog, &frmSaveFile::fullResultsWritten);
+    const int count = frmSaveFile::SaveCount;
+    struct Case {
+        QString path;
+        const char* holds;
+    };
+    const Case cases[] = {
+        {fugacities, "the results of the latest computation"},
+        {program.path() + "/Results/../TempFiles/new.csv", "the results of the latest computation"},
+        {database, "the database of chemicals and houses"},
+    };
+    for (const Case& c : cases)
+        for (int kind : {SaveFileKind::FullResults, SaveFileKind::PbpkInput}) {
+            ScriptedMessages script;
+            answer = c.path;
+            dialog.OptFile[kind]->setChecked(true);
+            dialog.cmdOK_Click();
+            ASSERT_EQ(script.Asked().size(), 1u) << c.path.toStdString();
+            EXPECT_EQ(script.Asked()[0].title, "Save to File");
+            EXPECT_TRUE(script.Asked()[0].prompt.contains(QString::fromUtf8(c.holds)))
+                << script.Asked()[0].prompt.toStdString();
+        }
+    EXPECT_EQ(ReadAll(fugacities), runFile);
+    EXPECT_EQ(ReadAll(database), "the database");
+    EXPECT_FALSE(QFile::exists(TempDir() + "/new.csv"));
+    EXPECT_EQ(frmSaveFile::SaveCount, count);
+    EXPECT_EQ(written.count(), 0);
+
+    // The program's folder itself and its Results folder take saved files.
+    answer = program.path() + "/pbpk.csv";
+    dialog.cmdOK_Click();
+    EXPECT_TRUE(QFile::exists(answer));
+}
+
 TEST_F(SaveDialog, OpensWithFullResultsSelectedAndExitAsTheDefaultButton)
 {
     frmSaveFile dialog(state, nullptr, program.path());

@@ -4,6 +4,7 @@
 // replaces an earlier one only when it is whole.
 #include "shell/HelpTopics.h"
 #include "shell/MessageBox.h"
+#include "shell/ProgramFolders.h"
 #include "shell/Printing.h"
 #include "shell/UiHelpers.h"
 #include "shell/WrapButton.h"
@@ -348,6 +349,21 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsReported)
     Print(viewer, [](frmPrinterChoice& choice) { choice.cmdOK->click(); });
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_TRUE(script.Asked()[0].prompt.contains(PdfPrinterName()));
+}
+
+// A PDF file is never printed into one of the program's own folders, where
+// it could take the place of the database or another file the program needs.
+TEST_F(Printing, APrintIntoTheProgramsOwnFoldersIsRefused)
+{
+    pdf = ProgramFolder() + QStringLiteral("/DataFile/help.pdf");
+    State().HelpTopicKey = "SimId";
+    frmHelpSmall viewer(&callerTitle);
+    ScriptedMessages script;
+    Print(viewer, [](frmPrinterChoice& choice) { choice.cmdOK->click(); });
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_TRUE(script.Asked()[0].prompt.contains(QStringLiteral("the database of chemicals and houses")))
+        << script.Asked()[0].prompt.toStdString();
 }
 
 TEST_F(Printing, APrintThatCannotBeWrittenSaysWhyAndLeavesTheEarlierFile)
