@@ -23,6 +23,9 @@ NameBox::NameBox(QWidget* parent) : QComboBox(parent)
     // picked. A typed name is the user's, and is looked up by the buttons.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::editTextChanged, this, [this] { UpdateToolTip(); });
+    // A name that comes from the list shows from its first letter, as the
+    // user reads it, however long it is.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { ShowStart(); });
 }
 
 void NameBox::AddName(const QString& name)
@@ -66,6 +69,20 @@ void NameBox::ShowName(const QString& name)
 {
     setCurrentIndex(findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
     setEditText(name);
+    ShowStart();
+}
+
+void NameBox::ShowStart()
+{
+    // The line edit puts its caret, and so its view, at the end of a text
+    // set into it. With the focus in the box the whole name stays selected,
+    // so that typing replaces it, with the caret at its start.
+    QLineEdit* edit = lineEdit();
+    const int length = static_cast<int>(edit->text().size());
+    if (edit->hasFocus())
+        edit->setSelection(length, -length);
+    else
+        edit->setCursorPosition(0);
 }
 
 void NameBox::PutBackTextBeforePick()

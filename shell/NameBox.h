@@ -58,6 +58,7 @@ protected:
 
 private:
     void FitListWidth();
+    void ShowStart();
     void UpdateToolTip();
 
     QString beforePick_;

@@ -278,6 +278,38 @@ TEST_F(NameBoxTest, TheListShowsEveryNameWholeAndALongNameIsWholeInTheToolTip)
     }
 }
 
+// A long name that comes from the list or a load shows from its first
+// letter: out of the box's focus with the caret at its start, in it whole
+// selected from its start, so that typing replaces it.
+TEST_F(NameBoxTest, ALongNameFromTheListShowsItsStart)
+{
+    const QString longName = QStringLiteral("A stored name much longer than the name box is wide, and then some");
+    for (Kind kind : {Kind::Chemical, Kind::House}) {
+        SCOPED_TRACE(kind == Kind::Chemical ? "chemical" : "house");
+        DialogUnderTest d = OpenDialog(kind);
+        QLineEdit* edit = d.name->lineEdit();
+        d.name->AddName(longName);
+        ASSERT_GT(edit->fontMetrics().horizontalAdvance(longName), edit->width());
+
+        d.other->setFocus();
+        d.name->ShowName(longName);
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_FALSE(edit->hasSelectedText());
+
+        d.name->ShowName(QString());
+        d.name->setCurrentIndex(d.name->findText(longName));
+        EXPECT_EQ(edit->cursorPosition(), 0);
+
+        d.name->setFocus();
+        d.name->ShowName(QString());
+        d.name->setCurrentIndex(d.name->findText(longName));
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_EQ(edit->selectedText(), longName);
+        QTest::keyClicks(edit, QStringLiteral("Cabin"));
+        EXPECT_EQ(d.name->currentText(), QStringLiteral("Cabin"));
+    }
+}
+
 // A pick from the list by the keyboard or the mouse keeps the text shown
 // before it, which a pick that cannot be loaded puts back.
 TEST_F(NameBoxTest, APickKeepsTheTextShownBeforeItToPutBack)
