@@ -44,6 +44,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QStyleOption>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -290,6 +291,29 @@ TEST_F(Keyboard, EnterPressesTheFocusedButtonAndTheDefaultOnlyFromOtherControls)
                 EXPECT_TRUE(ran.empty());
         }
     }
+}
+
+// The main window moves the focus on to the next step once a step's dialog
+// has closed; that step is drawn with its focus frame, although no key has
+// moved the focus and the window was shown again meanwhile.
+TEST_F(Keyboard, TheMainWindowDrawsTheFocusFrameOfTheStepItMovesTo)
+{
+    auto DrawnWithFocusFrame = [](QWidget* button) {
+        QStyleOption drawn;
+        drawn.initFrom(button);
+        return (drawn.state & QStyle::State_HasFocus) && (drawn.state & QStyle::State_KeyboardFocusChange);
+    };
+    frmMain main;
+    main.Form_Load();
+    ShowActive(main);
+    main.cmdSimID->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(DrawnWithFocusFrame(main.cmdSimID));
+
+    main.hide();
+    ShowActive(main);
+    MessageBoxComesAndGoes(main);  // as the step's dialog does
+    main.cmdQuit->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(DrawnWithFocusFrame(main.cmdQuit));
 }
 
 TEST_F(Keyboard, EnterOnAFocusedCancelThrowsTheChemicalEditAway)
