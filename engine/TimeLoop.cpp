@@ -250,10 +250,14 @@ RunRecordCounts CompleteRunRecords(float totalTime, float timeStep)
     const PassSchedule schedule = SchedulePasses(totalTime, timeStep);
     const auto passes = static_cast<std::int64_t>(schedule.Passes);
     IntervalClock clock(totalTime);
-    RunRecordCounts counts{1 + passes, 1};
-    for (std::int64_t pass = 1; pass <= passes; ++pass)
-        if (clock.Due(PassTime(schedule, pass, timeStep), timeStep))
+    RunRecordCounts counts{1 + passes, 1, {0.0f}};
+    for (std::int64_t pass = 1; pass <= passes; ++pass) {
+        const float time = PassTime(schedule, pass, timeStep);
+        if (clock.Due(time, timeStep)) {
             ++counts.Interval;
+            counts.IntervalTimes.push_back(time);
+        }
+    }
     return counts;
 }
 

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/RunObserver.h"
 #include "engine/SimState.h"
@@ -75,10 +76,13 @@ private:
 // The data lines a complete run of these times writes: in the every-pass
 // fugacity file one for time zero and one per pass, in each of the other 16
 // files one for time zero and one per interval record (which may be more or
-// fewer than PrintCount). Both 0 for times that no run accepts.
+// fewer than PrintCount). Both 0 for times that no run accepts. The time of
+// the every-pass file's line k is that of pass k (PassTime), 0 for k = 0.
 struct RunRecordCounts {
     std::int64_t AllSteps = 0;
     std::int64_t Interval = 0;
+    // The time of each interval record, time zero first (Interval of them).
+    std::vector<float> IntervalTimes;
 };
 RunRecordCounts CompleteRunRecords(float totalTime, float timeStep);
 

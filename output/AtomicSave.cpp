@@ -2,6 +2,7 @@
 
 #include "output/CsvText.h"
 #include "shell/AtomicFile.h"
+#include "views/TempFileReader.h"
 
 namespace dwello {
 
@@ -11,6 +12,8 @@ QString SaveAtomically(const QString& path, const std::function<void(QIODevice&)
         try {
             write(out);
         } catch (const SaveError& e) {
+            return QString::fromStdString(e.what());
+        } catch (const TempFileError& e) {
             return QString::fromStdString(e.what());
         }
         return QString();

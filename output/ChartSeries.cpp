@@ -41,15 +41,15 @@ QString ChartTitle(int quantity, const SimState& state)
     }
 }
 
-std::string ChartFileName(int quantity)
+TempFileId ChartFile(int quantity)
 {
     switch (quantity) {
     case ChartQuantity::Concentration:
-        return "Results-ConcentrationG.csv";
+        return TempFileId::ConcentrationG;
     case ChartQuantity::Amount:
-        return "Results-AmountG.csv";
+        return TempFileId::AmountG;
     default:
-        return "Results-Fugacity-only100.csv";
+        return TempFileId::FugacityOnly100;
     }
 }
 
@@ -105,9 +105,11 @@ void FillChartSeries(std::vector<ChartSeries>& series,
         if (field < 0)
             continue;
         for (std::size_t j = 0; j < used; ++j) {
-            const auto time = ParseTempFileNumber(FieldOrEmpty(lines[j], 0));
-            const auto value =
-                ParseTempFileNumber(FieldOrEmpty(lines[j], static_cast<std::size_t>(field)));
+            const auto& line = lines[j];
+            const auto time = line.empty() ? std::nullopt : ParseTempFileNumber(line[0]);
+            const auto value = static_cast<std::size_t>(field) < line.size()
+                                   ? ParseTempFileNumber(line[static_cast<std::size_t>(field)])
+                                   : std::nullopt;
             if (!time || !value)
                 continue;
             // Values are held in single precision before scaling.
@@ -117,16 +119,21 @@ void FillChartSeries(std::vector<ChartSeries>& series,
     }
 }
 
-std::vector<ChartSeries> LoadChartSeries(const std::filesystem::path& tempDir,
-                                         const ChartTicks& ticks, int quantity,
-                                         const SimState& state)
+ChartLoad LoadChartSeries(const RecordedRun& run, const std::filesystem::path& tempDir, const ChartTicks& ticks,
+                          int quantity)
 {
-    auto series = ChartSeriesList(ticks, quantity, state);
-    if (series.empty())
-        return series;
-    const auto contents = ReadTempFile(tempDir / ChartFileName(quantity), ChartMaxLines);
-    FillChartSeries(series, contents.lines, quantity, state.RoomCount);
-    return series;
+    ChartLoad load{ChartSeriesList(ticks, quantity, run.State()), {}};
+    if (load.series.empty())
+        return load;
+    std::vector<std::vector<std::string>> lines;
+    load.fault = ReadRunRows(run, tempDir, ChartFile(quantity), [&](std::int64_t, std::vector<std::string>& fields) {
+        if (lines.size() < ChartMaxLines)
+            lines.push_back(std::move(fields));
+    });
+    if (!load.fault.empty())
+        lines.clear();
+    FillChartSeries(load.series, lines, quantity, run.Rooms());
+    return load;
 }
 
 AxisRange ChartTimeRange(float totalTime)

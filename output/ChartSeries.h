@@ -18,8 +18,11 @@
 #include <vector>
 
 #include "engine/SimState.h"
+#include "engine/TempFiles.h"
 
 namespace dwello {
+
+class RecordedRun;
 
 // The quantity plotted: the index of the window's option buttons.
 namespace ChartQuantity {
@@ -48,7 +51,7 @@ inline constexpr int ChartBox(int roomIdx, int compartment)
 QString ChartTitle(int quantity, const SimState& state);
 
 // The file in TempFiles that holds the quantity (gram-based files).
-std::string ChartFileName(int quantity);
+TempFileId ChartFile(int quantity);
 
 // The field of a data line that holds the box's value for the quantity, or
 // -1 when the box has no series in that mode (water and air circulator in
@@ -76,12 +79,17 @@ void FillChartSeries(std::vector<ChartSeries>& series,
                      const std::vector<std::vector<std::string>>& lines, int quantity,
                      int roomCount);
 
-// Reads the quantity's file in `tempDir` (at most ChartMaxLines data lines,
-// stopping at its end) and builds the series of the ticked boxes. A missing
-// file gives series without points.
-std::vector<ChartSeries> LoadChartSeries(const std::filesystem::path& tempDir,
-                                         const ChartTicks& ticks, int quantity,
-                                         const SimState& state);
+struct ChartLoad {
+    std::vector<ChartSeries> series;
+    std::string fault;  // empty, or why the file was refused
+};
+
+// The series of the ticked boxes, with the points of the first ChartMaxLines
+// rows of the quantity's file in `tempDir`, written by the complete run
+// `run`. The whole file is read under the reader's rule (TempFileReader.h);
+// a file that fails it gives series without points, and its fault.
+ChartLoad LoadChartSeries(const RecordedRun& run, const std::filesystem::path& tempDir, const ChartTicks& ticks,
+                          int quantity);
 
 struct AxisRange {
     double min = 0;

@@ -78,27 +78,28 @@ bool DiagramShowsWater(int roomIdx, bool hasBathroom)
     return roomIdx == 0 && hasBathroom;
 }
 
-QStringList DiagramTimeList(const std::filesystem::path& fugacityFile)
+DiagramTimes DiagramTimeList(const RecordedRun& run, const std::filesystem::path& tempDir)
 {
-    QStringList times;
-    TempFileReader reader(fugacityFile);
-    std::vector<std::string> fields;
-    while (reader.Next(fields))
-        times.append(QString::fromStdString(FieldOrEmpty(fields, 0)));
-    return times;
+    DiagramTimes list;
+    list.fault = ReadRunRows(run, tempDir, TempFileId::FugacityOnly100,
+                             [&](std::int64_t, std::vector<std::string>& fields) {
+                                 list.times.append(QString::fromStdString(fields[0]));
+                             });
+    if (!list.fault.empty())
+        list.times.clear();
+    return list;
 }
 
-std::optional<std::vector<std::string>> DiagramRowAt(const std::filesystem::path& diagramFile,
-                                                     float time)
+DiagramRow DiagramRowAt(const RecordedRun& run, const std::filesystem::path& tempDir, float time)
 {
-    TempFileReader reader(diagramFile);
-    std::vector<std::string> fields;
-    while (reader.Next(fields)) {
-        const auto rowTime = ParseTempFileNumber(FieldOrEmpty(fields, 0));
-        if (rowTime && static_cast<float>(*rowTime) == time)
-            return fields;
-    }
-    return std::nullopt;
+    DiagramRow found;
+    found.fault = ReadRunRows(run, tempDir, TempFileId::Diagram, [&](std::int64_t, std::vector<std::string>& fields) {
+        if (!found.row && static_cast<float>(*ParseTempFileNumber(fields[0])) == time)
+            found.row = std::move(fields);
+    });
+    if (!found.fault.empty())
+        found.row.reset();
+    return found;
 }
 
 QString DiagramLabelText(const DiagramLabelField& label, const std::vector<std::string>& row,

@@ -20,6 +20,8 @@
 
 namespace dwello {
 
+class RecordedRun;
+
 inline constexpr int DiagramHouseFields = 8;
 inline constexpr int DiagramRoomFields = 30;
 
@@ -53,14 +55,24 @@ int DiagramLabelCount(DiagramLabelArray array);
 // for room 1 of a house whose room 1 is a bathroom.
 bool DiagramShowsWater(int roomIdx, bool hasBathroom);
 
-// Field 0 of every data line of the fugacity file, in file order; empty for a
-// missing file.
-QStringList DiagramTimeList(const std::filesystem::path& fugacityFile);
+// Both files are read whole under the reader's rule (TempFileReader.h), as
+// the complete run `run` wrote them into `tempDir`; a file that fails it
+// gives nothing, and its fault.
 
-// The first data line of Diagram.csv whose time, taken in single precision,
-// equals `time` exactly; nothing when no line has it or the file is missing.
-std::optional<std::vector<std::string>> DiagramRowAt(const std::filesystem::path& diagramFile,
-                                                     float time);
+// Field 0 of every row of Results-Fugacity-only100.csv, in file order.
+struct DiagramTimes {
+    QStringList times;
+    std::string fault;
+};
+DiagramTimes DiagramTimeList(const RecordedRun& run, const std::filesystem::path& tempDir);
+
+// The first row of Diagram.csv whose time, taken in single precision, equals
+// `time` exactly; nothing when no row has it.
+struct DiagramRow {
+    std::optional<std::vector<std::string>> row;
+    std::string fault;
+};
+DiagramRow DiagramRowAt(const RecordedRun& run, const std::filesystem::path& tempDir, float time);
 
 // The text of one label from a row: the field formatted for display and
 // framed by its kind; the empty text when the row lacks the field.

@@ -2,8 +2,8 @@
 
 #include "output/CsvText.h"
 #include "output/SaveNames.h"
-#include "output/TempRows.h"
 #include "views/ParameterTables.h"
+#include "views/TempFileReader.h"
 
 
 #include <algorithm>
@@ -73,7 +73,7 @@ public:
           tempDir_(tempDir),
           w_(out),
           rooms_(std::clamp<int>(s.RoomCount, 0, RoomSlots)),
-          written_(CompleteRunRecords(s.TotalTime, s.TimeStep))
+          run_(s)
     {
     }
 
@@ -126,7 +126,7 @@ private:
     QString tempDir_;
     CsvLineWriter w_;
     int rooms_;
-    RunRecordCounts written_;  // the rows of every temporary file
+    RecordedRun run_;  // the rows of every temporary file
 };
 
 void FullResultsWriter::Head(const QDateTime& now)
@@ -445,7 +445,7 @@ void FullResultsWriter::Series(const SeriesBlock& b, bool fate)
 
 void FullResultsWriter::CopyRows(TempFileId file)
 {
-    TempRowReader rows(s_, written_, std::filesystem::path(tempDir_.toStdString()), file);
+    TempRowReader rows(run_, std::filesystem::path(tempDir_.toStdString()), file);
     if (s_.RoomCount < 1 || s_.RoomCount > RoomSlots)
         return;
     std::vector<std::string> fields;

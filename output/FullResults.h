@@ -14,8 +14,8 @@ namespace dwello {
 // Writes the whole report to `out`: head, chemical, house and condition
 // parameters, fate and transport results. `tempDir` is the folder of the
 // temporary result files; `now` gives the date and time in the head.
-// Throws SaveError when a temporary file is missing or damaged or `out`
-// refuses the bytes.
+// Throws TempFileError when a temporary file fails the reader's rule
+// (views/TempFileReader.h), SaveError when `out` refuses the bytes.
 void WriteFullResults(const SimState& s, const QString& tempDir, QIODevice& out, const QDateTime& now);
 
 }  // namespace dwello

@@ -1,8 +1,8 @@
 #include "output/PbpkInput.h"
 
 #include "output/CsvText.h"
-#include "output/TempRows.h"
 #include "views/ParameterTables.h"
+#include "views/TempFileReader.h"
 
 
 #include <algorithm>
@@ -15,8 +15,8 @@ void WritePbpkInput(const SimState& s, const QString& tempDir, QIODevice& out)
     const int rooms = std::clamp<int>(s.RoomCount, 0, RoomSlots);
     // Per row: the time, air, soft, hard, wallboard of each room, then the
     // air circulator and the water.
-    TempRowReader rows(s, CompleteRunRecords(s.TotalTime, s.TimeStep), std::filesystem::path(tempDir.toStdString()),
-                       TempFileId::FugacityAll);
+    const RecordedRun run(s);
+    TempRowReader rows(run, std::filesystem::path(tempDir.toStdString()), TempFileId::FugacityAll);
     CsvLineWriter w(out);
     const bool solubility = SolubilityKnown(s);
 

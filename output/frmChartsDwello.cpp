@@ -62,7 +62,9 @@ QFont ChartFont()
 frmChartsDwello::frmChartsDwello(SimState& state, QWidget* parent, const QString& tempFolder)
     : QDialog(parent),
       state_(state),
-      tempFolder_(tempFolder.isEmpty() ? TempFilesFolder() : tempFolder)
+      tempFolder_(tempFolder.isEmpty() ? TempFilesFolder() : tempFolder),
+      run_(state),
+      notice_(this, QStringLiteral("Charts"))
 {
     SetTitleBar(this, TitleBar::None);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -309,7 +311,8 @@ void frmChartsDwello::DisplayAmount()
 
 void frmChartsDwello::Draw(int quantity)
 {
-    series_ = LoadChartSeries(tempFolder_.toStdString(), Ticks(), quantity, state_);
+    ChartLoad load = LoadChartSeries(run_, tempFolder_.toStdString(), Ticks(), quantity);
+    series_ = std::move(load.series);
 
     // The chart deletes the series it removes but hands removed axes back.
     chart_->removeAllSeries();
@@ -349,6 +352,7 @@ void frmChartsDwello::Draw(int quantity)
         line->attachAxis(axisY);
     }
     chrtDwello->setVisible(!series_.empty());
+    notice_.Tell(load.fault);
 }
 
 void frmChartsDwello::chkComp_Click(int /*index*/)

@@ -13,6 +13,8 @@
 
 #include "engine/SimState.h"
 #include "output/ChartSeries.h"
+#include "views/TempFileNotice.h"
+#include "views/TempFileReader.h"
 
 class QChart;
 class QChartView;
@@ -30,7 +32,9 @@ class frmChartsDwello : public QDialog {
 public:
     // Builds the window and runs its Load: room 1's compartments (and the
     // water of a bathroom) ticked, Fugacity selected and drawn. The files are
-    // read from `tempFolder`, the program's TempFiles when it is empty.
+    // read from `tempFolder`, the program's TempFiles when it is empty; a
+    // file that fails the reader's rule is told once and plotted with no
+    // point.
     explicit frmChartsDwello(SimState& state, QWidget* parent = nullptr,
                              const QString& tempFolder = {});
 
@@ -84,6 +88,8 @@ private:
 
     SimState& state_;
     QString tempFolder_;
+    RecordedRun run_;
+    TempFileNotice notice_;
     QChart* chart_ = nullptr;
     std::vector<ChartSeries> series_;
 };

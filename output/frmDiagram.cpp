@@ -51,7 +51,9 @@ frmDiagram::frmDiagram(SimState& state, QWidget* parent, const QString& tempFold
     : QDialog(parent),
       state_(state),
       tempFolder_(tempFolder.isEmpty() ? TempFilesFolder() : tempFolder),
-      imagesFolder_(imagesFolder.isEmpty() ? ImagesFolder() : imagesFolder)
+      imagesFolder_(imagesFolder.isEmpty() ? ImagesFolder() : imagesFolder),
+      run_(state),
+      notice_(this, QStringLiteral("Diagram"))
 {
     SetTitleBar(this, TitleBar::None);
     BuildControls();
@@ -249,11 +251,13 @@ QLabel* frmDiagram::Label(DiagramLabelArray array, int index) const
 
 void frmDiagram::SetComboTime()
 {
-    const QStringList times =
-        DiagramTimeList(tempFolder_.toStdString() + "/Results-Fugacity-only100.csv");
-    const QSignalBlocker block(cboTime);
-    cboTime->clear();
-    cboTime->addItems(times);
+    const DiagramTimes list = DiagramTimeList(run_, tempFolder_.toStdString());
+    {
+        const QSignalBlocker block(cboTime);
+        cboTime->clear();
+        cboTime->addItems(list.times);
+    }
+    notice_.Tell(list.fault);
 }
 
 void frmDiagram::SetForm()
@@ -264,14 +268,28 @@ void frmDiagram::SetForm()
     lblFluxEmis[0]->setVisible(water);
     Shape1->setVisible(!water);
 
-    const auto row =
-        DiagramRowAt(tempFolder_.toStdString() + "/Diagram.csv", state_.CurrentTime);
-    if (!row)
+    const auto clearLabels = [this] {
+        for (const auto& field : DiagramLabelFields())
+            Label(field.array, field.index)->clear();
+    };
+    // Without a time list (its file failed the reader's rule) no time is
+    // chosen, and no value is shown.
+    if (cboTime->count() == 0) {
+        clearLabels();
+        return;
+    }
+    const DiagramRow found = DiagramRowAt(run_, tempFolder_.toStdString(), state_.CurrentTime);
+    if (!found.fault.empty()) {
+        clearLabels();
+        notice_.Tell(found.fault);
+        return;
+    }
+    if (!found.row)
         return;
     const QString cube = QString::fromStdString(state_.SuperscriptThree);
     for (const auto& field : DiagramLabelFields())
         Label(field.array, field.index)
-            ->setText(DiagramLabelText(field, *row, state_.RoomIdx, cube));
+            ->setText(DiagramLabelText(field, *found.row, state_.RoomIdx, cube));
 }
 
 void frmDiagram::cboRoom_Click()

@@ -13,6 +13,8 @@
 
 #include "engine/SimState.h"
 #include "output/DiagramValues.h"
+#include "views/TempFileNotice.h"
+#include "views/TempFileReader.h"
 
 class QComboBox;
 class QLabel;
@@ -34,6 +36,9 @@ public:
     void SetComboTime();
     // Shows the values of room RoomIdx at CurrentTime; a time without a row
     // in Diagram.csv leaves every value label as it was.
+    // A file that fails the reader's rule is told once while the window is
+    // open and shows nothing: no time in the list (and so no value), or no
+    // value in a label.
     void SetForm();
 
     void cboRoom_Click();
@@ -88,6 +93,8 @@ private:
     SimState& state_;
     QString tempFolder_;
     QString imagesFolder_;
+    RecordedRun run_;
+    TempFileNotice notice_;
     QSvgRenderer* picture_ = nullptr;
 };
 

@@ -27,6 +27,8 @@ ResultsWindow::ResultsWindow(SimState& state, const QString& title, const QStrin
     : ViewWindow(state, title, helpTopic, WidthTwips, HeightTwips, parent)
     , tempFolder_(tempFolder.empty() ? std::filesystem::path(TempFilesFolder().toStdString())
                                      : std::move(tempFolder))
+    , run_(state)
+    , notice_(this, title)
 {
     lblChemName = NameFrame(fmChemName, QString::fromStdString(s.SimChemName), 3420);
 
@@ -100,10 +102,14 @@ SeriesRequest ResultsWindow::Request(SeriesTable table, QuantityUnit unit, Amoun
     request.unit = unit;
     request.part = part;
     request.room = s.ResultRoomIdx;
-    request.roomCount = s.RoomCount;
     request.printCount = s.PrintCount;
     request.rowsAsked = s.ResultRowCount;
     return request;
+}
+
+void ResultsWindow::LoadSeries(FlexGrid& grid, const SeriesRequest& request)
+{
+    notice_.Tell(LoadSeriesTable(grid, request, run_, tempFolder_));
 }
 
 }  // namespace dwello

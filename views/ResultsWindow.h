@@ -5,6 +5,8 @@
 #pragma once
 
 #include "views/SeriesTables.h"
+#include "views/TempFileNotice.h"
+#include "views/TempFileReader.h"
 #include "views/ViewWindow.h"
 
 #include <array>
@@ -45,15 +47,18 @@ protected:
     // A request for one time-series table with the shared values.
     SeriesRequest Request(SeriesTable table, QuantityUnit unit,
                           AmountPart part = AmountPart::Total) const;
+    // Rebuilds a time-series grid; a file that fails the reader's rule is
+    // told (once while the window is open) and shows no value.
+    void LoadSeries(FlexGrid& grid, const SeriesRequest& request);
 
     // The place of a time-series grid on its page, with room for the grid
     // at its largest, so the window keeps its size whatever rows are chosen.
     QWidget* SeriesPlace(FlexGrid* grid);
 
-    const std::filesystem::path& TempFolder() const { return tempFolder_; }
-
 private:
     std::filesystem::path tempFolder_;
+    RecordedRun run_;
+    TempFileNotice notice_;
 };
 
 }  // namespace dwello

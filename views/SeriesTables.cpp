@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace dwello {
@@ -95,13 +97,15 @@ Layout LayoutFor(const SeriesRequest& request)
     return FugacityLayout();
 }
 
+// The fields hold as many values as the run's house has rooms (the reader
+// saw to it).
 QString CellText(const Layout& layout, const Column& column, const std::vector<std::string>& fields,
-                 const SeriesRequest& request)
+                 const SeriesRequest& request, int rooms)
 {
     std::size_t index = 0;
     switch (column.source) {
     case Source::Room:
-        if (request.room < 0 || request.room >= request.roomCount)
+        if (request.room < 0 || request.room >= rooms)
             return QString();
         index = 1 + static_cast<std::size_t>(layout.blockSize * request.room + column.offset);
         break;
@@ -110,15 +114,15 @@ QString CellText(const Layout& layout, const Column& column, const std::vector<s
             return QStringLiteral("-");
         [[fallthrough]];
     case Source::House:
-        index = 1 + static_cast<std::size_t>(layout.blockSize * request.roomCount + column.offset);
+        index = 1 + static_cast<std::size_t>(layout.blockSize * rooms + column.offset);
         break;
     }
-    return QString::fromStdString(FieldOrEmpty(fields, index));
+    return QString::fromStdString(fields.at(index));
 }
 
 }  // namespace
 
-std::string SeriesFileName(SeriesTable table, QuantityUnit unit)
+TempFileId SeriesFile(SeriesTable table, QuantityUnit unit)
 {
     const bool g = unit == QuantityUnit::Gram;
     TempFileId id = TempFileId::FugacityOnly100;
@@ -148,24 +152,34 @@ std::string SeriesFileName(SeriesTable table, QuantityUnit unit)
         id = g ? TempFileId::FluxInterG : TempFileId::FluxInterM;
         break;
     }
-    return TempFileName(id);
+    return id;
 }
 
-void LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request,
-                     const std::filesystem::path& tempDir)
+std::string SeriesFileName(SeriesTable table, QuantityUnit unit)
+{
+    return TempFileName(SeriesFile(table, unit));
+}
+
+std::string LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request, const RecordedRun& run,
+                            const std::filesystem::path& tempDir)
 {
     const Layout layout = LayoutFor(request);
     const int columns = 1 + static_cast<int>(layout.columns.size());
 
-    // An even sample of the lines the run recorded. A run that recorded
-    // fewer lines than the rows asked gets a row for each line and no empty
-    // rows below them.
-    const TempFileContents contents =
-        ReadTempFile(tempDir / SeriesFileName(request.table, request.unit),
-                     static_cast<std::size_t>(ResultLinesToRead(request.printCount)));
-    const std::vector<int> shown = SampleResultLines(
-        request.printCount, static_cast<int>(contents.lines.size()), request.rowsAsked);
-    const int dataRows = static_cast<int>(shown.size());
+    // An even sample of the first PrintCount lines the run recorded. A run
+    // that recorded fewer lines than the rows asked gets a row for each line
+    // and no empty rows below them. The whole file is read, so that a fault
+    // anywhere in it keeps every value of it out of the table.
+    const TempFileId file = SeriesFile(request.table, request.unit);
+    const auto recorded = static_cast<int>(
+        std::min<std::int64_t>(run.Rows(file), ResultLinesToRead(request.printCount)));
+    const std::vector<int> sample = SampleResultLines(request.printCount, recorded, request.rowsAsked);
+    std::vector<std::vector<std::string>> lines;  // the sample's, in order
+    const std::string fault = ReadRunRows(run, tempDir, file, [&](std::int64_t row, std::vector<std::string>& fields) {
+        if (lines.size() < sample.size() && sample[lines.size()] == row)
+            lines.push_back(std::move(fields));
+    });
+    const int dataRows = fault.empty() ? static_cast<int>(lines.size()) : 0;
 
     // Shape, widths and alignment.
     grid.Shape(dataRows + layout.headingRows, columns);
@@ -191,20 +205,21 @@ void LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request,
             }
     }
 
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const auto& fields = contents.lines[static_cast<std::size_t>(shown[i])];
-        const int row = layout.headingRows + static_cast<int>(i);
-        grid.SetNumberText(row, 0, QString::fromStdString(FieldOrEmpty(fields, 0)));
+    for (int i = 0; i < dataRows; ++i) {
+        const auto& fields = lines[static_cast<std::size_t>(i)];
+        const int row = layout.headingRows + i;
+        grid.SetNumberText(row, 0, QString::fromStdString(fields.at(0)));
         for (int c = 1; c < columns; ++c)
             grid.SetNumberText(row, c,
                                CellText(layout, layout.columns[static_cast<std::size_t>(c - 1)],
-                                        fields, request));
+                                        fields, request, run.Rooms()));
     }
 
     if (grid.rowCount() < SeriesVisibleRows)
         grid.FitAllRows();
     else
         grid.FitVisibleRows(SeriesVisibleRows);
+    return fault;
 }
 
 }  // namespace dwello

@@ -2,14 +2,17 @@
 // concentration, amount and mass by area ("Results - Fate"), emissions,
 // advection, reaction and intermedia fluxes ("Results - Transport").
 //
-// One loader fills them all. It reads the table's temporary result file
-// through the one TempFileReader (at most PrintCount data lines, never past
-// the end of the file), picks the lines to show with SampleResultLines,
+// One loader fills them all. It picks the lines to show among the first
+// PrintCount rows that the run wrote (SampleResultLines), reads the table's
+// temporary result file whole under the reader's rule (TempFileReader.h),
 // shapes the grid (headings, widths, fixed rows, scroll bar) with one data
-// row for each line shown (a short run or a missing file gives fewer rows
-// than asked, never empty ones) and writes the chosen room's fields through
-// FormatForDisplay.
+// row for each line shown (a short run gives fewer rows than asked, never
+// empty ones) and writes the chosen room's fields through FormatForDisplay.
+// A file that fails the rule shows none of its values: the grid keeps its
+// headings and has no data row.
 #pragma once
+
+#include "engine/TempFiles.h"
 
 #include <filesystem>
 #include <string>
@@ -17,6 +20,7 @@
 namespace dwello {
 
 class FlexGrid;
+class RecordedRun;
 
 enum class SeriesTable {
     Fugacity,        // Results-Fugacity-only100.csv, Pa
@@ -36,8 +40,9 @@ enum class QuantityUnit { Gram, Mole };
 // compartment's three fields (sorbed, pure, total).
 enum class AmountPart { Sorbed = 0, Pure = 1, Total = 2 };
 
-// The file name of a table's series in the given unit (the fugacity file has
-// one unit only and ignores it).
+// The file of a table's series in the given unit (the fugacity file has one
+// unit only and ignores it).
+TempFileId SeriesFile(SeriesTable table, QuantityUnit unit);
 std::string SeriesFileName(SeriesTable table, QuantityUnit unit);
 
 struct SeriesRequest {
@@ -45,8 +50,7 @@ struct SeriesRequest {
     QuantityUnit unit = QuantityUnit::Gram;
     AmountPart part = AmountPart::Total;  // Amount table only
     int room = 0;         // ResultRoomIdx, 0-based
-    int roomCount = 1;    // RoomCount
-    int printCount = 0;   // PrintCount: data lines to read at most
+    int printCount = 0;   // PrintCount: the rows to sample from
     int rowsAsked = 5;    // ResultRowCount: data rows of the grid, at most
 };
 
@@ -54,8 +58,10 @@ struct SeriesRequest {
 // fit; a grid of fewer rows shows them all.
 inline constexpr int SeriesVisibleRows = 18;
 
-// Rebuilds `grid` from the request's file in `tempDir`.
-void LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request,
-                     const std::filesystem::path& tempDir);
+// Rebuilds `grid` from the request's file in `tempDir`, written by the
+// complete run `run` (whose house gives the rooms). Returns the empty text,
+// or the reader's fault when the file failed its rule.
+std::string LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request, const RecordedRun& run,
+                            const std::filesystem::path& tempDir);
 
 }  // namespace dwello

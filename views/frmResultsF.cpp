@@ -136,26 +136,25 @@ void frmResultsF::CheckResultsDisplay()
 void frmResultsF::LoadFugacity()
 {
     CheckResultsDisplay();
-    LoadSeriesTable(*grdFugacity, Request(SeriesTable::Fugacity, QuantityUnit::Gram), TempFolder());
+    LoadSeries(*grdFugacity, Request(SeriesTable::Fugacity, QuantityUnit::Gram));
 }
 
 void frmResultsF::LoadConc()
 {
     CheckResultsDisplay();
-    LoadSeriesTable(*grdConc, Request(SeriesTable::Concentration, ConcUnit()), TempFolder());
+    LoadSeries(*grdConc, Request(SeriesTable::Concentration, ConcUnit()));
 }
 
 void frmResultsF::LoadAmt()
 {
     CheckResultsDisplay();
-    LoadSeriesTable(*grdAmt, Request(SeriesTable::Amount, AmtUnit(), AmtPart()), TempFolder());
+    LoadSeries(*grdAmt, Request(SeriesTable::Amount, AmtUnit(), AmtPart()));
 }
 
 void frmResultsF::LoadMassByArea()
 {
     CheckResultsDisplay();
-    LoadSeriesTable(*grdMassByArea, Request(SeriesTable::MassByArea, MassByAreaUnit()),
-                    TempFolder());
+    LoadSeries(*grdMassByArea, Request(SeriesTable::MassByArea, MassByAreaUnit()));
 }
 
 void frmResultsF::LoadMassBal()

@@ -80,7 +80,7 @@ void frmResultsT::LoadOneFlux(FlexGrid& grid, SeriesTable table,
                               const std::array<QRadioButton*, 2>& units)
 {
     const QuantityUnit unit = units[1]->isChecked() ? QuantityUnit::Mole : QuantityUnit::Gram;
-    LoadSeriesTable(grid, Request(table, unit), TempFolder());
+    LoadSeries(grid, Request(table, unit));
 }
 
 void frmResultsT::LoadEmisFlux()

@@ -35,8 +35,9 @@ inline QString FolderText(const TempFolder& folder)
     return QString::fromStdString(folder.Path().string());
 }
 
-// The start-up state, a run's names and a house of `rooms` rooms.
-inline SimState ChartState(int rooms, bool bathroom, float totalTime = 100)
+// The start-up state, a run's names and a house of `rooms` rooms; the run
+// recorded `lines` rows, `step` hours apart (SetRecordedLines).
+inline SimState ChartState(int rooms, bool bathroom, int lines = 101, float step = 0.5f)
 {
     SimState s;
     ProgInitialize(s, QString());
@@ -44,7 +45,8 @@ inline SimState ChartState(int rooms, bool bathroom, float totalTime = 100)
     s.SimHouseName = "Test house";
     s.RoomCount = static_cast<std::int16_t>(rooms);
     s.HasBathroom = bathroom;
-    s.TotalTime = totalTime;
+    s.ChemKawOpt = KawOption::SolubilityVapourPressure;  // every amount a number
+    SetRecordedLines(s, lines, step);
     return s;
 }
 

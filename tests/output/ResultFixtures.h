@@ -6,6 +6,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/SimState.h"
 #include "engine/TimeLoop.h"
+#include "views/TempFileReader.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace dwello::testing {
@@ -263,10 +265,11 @@ inline constexpr TempFileShape TempFileShapes[] = {
 };
 
 // Writes one temporary file the way the engine does: a title, column names,
-// `rows` rows whose numbers carry their blanks. Amount files hold "-" for
-// sorbed and pure amounts unless `pureComputed`. Every value differs, so a
-// field written in the wrong place shows.
-inline void WriteTempFile(const QString& dir, const TempFileShape& shape, int rooms, int rows, bool pureComputed)
+// `rows` rows whose numbers carry their blanks, row k at time(k). Amount
+// files hold "-" for sorbed and pure amounts unless `pureComputed`. Every
+// value differs, so a field written in the wrong place shows.
+inline void WriteTempFile(const QString& dir, const TempFileShape& shape, int rooms, int rows, bool pureComputed,
+                          const std::function<float(int row)>& time = [](int row) { return 8.0f * row; })
 {
     const int fields = 1 + shape.perRoom * rooms + shape.houseWide;
     const bool amounts = shape.perRoom == 12;
@@ -275,7 +278,7 @@ inline void WriteTempFile(const QString& dir, const TempFileShape& shape, int ro
         text += ", Column " + std::to_string(f);
     text += "\r\n";
     for (int row = 0; row < rows; ++row) {
-        text += FormatNumber(0.25f * static_cast<float>(row));
+        text += FormatNumber(time(row));
         for (int f = 1; f < fields; ++f) {
             text += ",";
             if (amounts && !pureComputed && (f - 1) % 3 != 2) {
@@ -292,16 +295,17 @@ inline void WriteTempFile(const QString& dir, const TempFileShape& shape, int ro
     file.write(text.data(), static_cast<qint64>(text.size()));
 }
 
-// All sixteen files that the saves read, with as many rows as a complete
-// run of the state writes.
+// All sixteen files that the saves read, with the rows and times that a
+// complete run of the state writes.
 inline void WriteTempFiles(const QString& dir, const SimState& s)
 {
-    const RunRecordCounts rows = CompleteRunRecords(s.TotalTime, s.TimeStep);
+    const RecordedRun run(s);
     const bool pureComputed = s.ChemKawOpt == KawOption::SolubilityVapourPressure;
     for (const TempFileShape& shape : TempFileShapes) {
-        const bool allSteps = std::string(shape.name) == "Results-Fugacity-All.csv";
-        WriteTempFile(dir, shape, s.RoomCount, static_cast<int>(allSteps ? rows.AllSteps : rows.Interval),
-                      pureComputed);
+        const TempFileId id = std::string(shape.name) == "Results-Fugacity-All.csv" ? TempFileId::FugacityAll
+                                                                                      : TempFileId::FugacityOnly100;
+        WriteTempFile(dir, shape, s.RoomCount, static_cast<int>(run.Rows(id)), pureComputed,
+                      [&](int row) { return run.Time(id, row); });
     }
 }
 

@@ -17,10 +17,12 @@
 
 #include "output/ChartSeries.h"
 #include "output/frmChartsDwello.h"
+#include "shell/MessageBox.h"
 #include "shell/NorvCheckBox.h"
 #include "shell/UiHelpers.h"
 #include "tests/DecimalCommaLocale.h"
 #include "tests/output/ChartFixtures.h"
+#include "views/TempFileReader.h"
 #include "shell/HelpTopics.h"
 
 using namespace dwello;
@@ -28,20 +30,33 @@ using namespace dwello::testing;
 
 namespace {
 
-// A value that names its own line and field.
+// A value that names its own line and field; the time of line r is r x 0.5 h.
 double Coded(int row, int field)
 {
     return field == 0 ? row * 0.5 : (field + 1) * 1e-6 + row * 1e-9;
 }
 
-// The fugacity, concentration and amount files of a house of `rooms` rooms.
-void WriteChartFiles(const TempFolder& dir, int rooms, int rows)
+// The fugacity, concentration and amount files of a house of `rooms` rooms,
+// as the run of ChartState(rooms, ..., rows, step) wrote them.
+void WriteChartFiles(const TempFolder& dir, int rooms, int rows, double step = 0.5)
 {
-    WriteCoded(dir, "Results-Fugacity-only100.csv", 3 + 4 * rooms, rows, Coded);
+    const auto time = [step](int r) { return r * step; };
+    WriteCoded(dir, "Results-Fugacity-only100.csv", 3 + 4 * rooms, rows,
+               [&](int r, int f) { return f == 0 ? time(r) : Coded(r, f); });
     WriteCoded(dir, "Results-ConcentrationG.csv", 3 + 4 * rooms, rows,
-                  [](int r, int f) { return f == 0 ? r * 0.5 : 2 * Coded(r, f); });
+               [&](int r, int f) { return f == 0 ? time(r) : 2 * Coded(r, f); });
     WriteCoded(dir, "Results-AmountG.csv", 1 + 12 * rooms, rows,
-                  [](int r, int f) { return f == 0 ? r * 0.5 : 3 * Coded(r, f); });
+               [&](int r, int f) { return f == 0 ? time(r) : 3 * Coded(r, f); });
+}
+
+// The series of the ticked boxes from the files of `state`'s run in `dir`;
+// the files pass the reader's rule.
+std::vector<ChartSeries> Load(const TempFolder& dir, const ChartTicks& ticks, int quantity, const SimState& state)
+{
+    const RecordedRun run(state);
+    ChartLoad load = LoadChartSeries(run, dir.Path(), ticks, quantity);
+    EXPECT_EQ(load.fault, "");
+    return load.series;
 }
 
 QStringList Names(const std::vector<ChartSeries>& series)
@@ -126,24 +141,23 @@ TEST(ChartTitle, NamesTheQuantityInMicroUnits)
     EXPECT_EQ(ChartTitle(ChartQuantity::Amount, s), QString("Amount - total  (\u00B5g)"));
 }
 
-TEST(LoadChartSeries, ReadsAtMostOneHundredLinesAndStopsAtTheEnd)
+TEST(LoadChartSeries, PlotsTheFirstOneHundredLinesOfTheRun)
 {
     TempFolder dir;
     struct Case {
         int rooms, lines, points;
     };
-    for (const Case c : {Case{1, 101, 100}, Case{3, 101, 100}, Case{2, 24, 24}, Case{1, 0, 0}}) {
+    for (const Case c : {Case{1, 101, 100}, Case{3, 101, 100}, Case{2, 24, 24}, Case{1, 1, 1}}) {
         WriteChartFiles(dir, c.rooms, c.lines);
-        const SimState s = ChartState(c.rooms, true);
+        const SimState s = ChartState(c.rooms, true, c.lines);
         const auto ticks = Tick({ChartBox(c.rooms - 1, 2), ChartWaterBox, ChartAirCirculatorBox});
         for (int q : {ChartQuantity::Fugacity, ChartQuantity::Concentration}) {
-            const auto series = LoadChartSeries(dir.Path(), ticks, q, s);
+            const auto series = Load(dir, ticks, q, s);
             ASSERT_EQ(series.size(), 3u);
             for (const auto& one : series)
                 EXPECT_EQ(one.points.size(), c.points) << c.rooms << " rooms, " << c.lines;
         }
-        const auto amount =
-            LoadChartSeries(dir.Path(), ticks, ChartQuantity::Amount, s);
+        const auto amount = Load(dir, ticks, ChartQuantity::Amount, s);
         ASSERT_EQ(amount.size(), 1u);
         EXPECT_EQ(amount[0].points.size(), c.points);
     }
@@ -156,7 +170,7 @@ TEST(LoadChartSeries, FirstAndLastPointsAreTimeAndValueTimesAMillion)
     const SimState s = ChartState(3, true);
     const auto ticks = Tick({ChartBox(2, 4), ChartWaterBox});
 
-    const auto fug = LoadChartSeries(dir.Path(), ticks, ChartQuantity::Fugacity, s);
+    const auto fug = Load(dir, ticks, ChartQuantity::Fugacity, s);
     ASSERT_EQ(fug.size(), 2u);
     // Room 3 wallboard is field 12, water field 14 (three rooms).
     const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)) * 1e6; };
@@ -164,27 +178,29 @@ TEST(LoadChartSeries, FirstAndLastPointsAreTimeAndValueTimesAMillion)
     EXPECT_EQ(fug[0].points.last(), QPointF(49.5, single(Coded(99, 12))));
     EXPECT_EQ(fug[1].points.last(), QPointF(49.5, single(Coded(99, 14))));
 
-    const auto amount =
-        LoadChartSeries(dir.Path(), ticks, ChartQuantity::Amount, s);
+    const auto amount = Load(dir, ticks, ChartQuantity::Amount, s);
     ASSERT_EQ(amount.size(), 1u);
     // Room 3 wallboard's total is field 36.
     EXPECT_EQ(amount[0].points.first(), QPointF(0, single(3 * Coded(0, 36))));
     EXPECT_EQ(amount[0].points.last(), QPointF(49.5, single(3 * Coded(99, 36))));
 }
 
-TEST(LoadChartSeries, MissingFileOrFieldGivesNoPoints)
+TEST(LoadChartSeries, AFileThatFailsTheRuleGivesNoPointsAndItsFault)
 {
     TempFolder dir;
-    const SimState s = ChartState(1, false);
-    const auto none = LoadChartSeries(dir.Path(), Tick({0}), ChartQuantity::Fugacity, s);
-    ASSERT_EQ(none.size(), 1u);
-    EXPECT_TRUE(none[0].points.isEmpty());
+    const SimState s = ChartState(1, false, 5);
+    const RecordedRun run(s);
+    const auto none = LoadChartSeries(run, dir.Path(), Tick({0}), ChartQuantity::Fugacity);
+    ASSERT_EQ(none.series.size(), 1u);
+    EXPECT_TRUE(none.series[0].points.isEmpty());
+    EXPECT_EQ(none.fault, "The temporary result file \"Results-Fugacity-only100.csv\" could not be read.");
 
-    // Lines with too few fields, or "-" where a number should be.
+    // Lines of another house: too few fields.
     WriteCoded(dir, "Results-Fugacity-only100.csv", 3, 5, Coded);
-    const auto shortLines =
-        LoadChartSeries(dir.Path(), Tick({3}), ChartQuantity::Fugacity, s);
-    EXPECT_TRUE(shortLines[0].points.isEmpty());
+    const auto shortLines = LoadChartSeries(run, dir.Path(), Tick({3}), ChartQuantity::Fugacity);
+    EXPECT_TRUE(shortLines.series[0].points.isEmpty());
+    EXPECT_EQ(shortLines.fault,
+              "The temporary result file \"Results-Fugacity-only100.csv\" does not match the house of this run.");
 }
 
 TEST(ChartRanges, TimeAxisIsFixedAndValueAxisCoversTheData)
@@ -219,7 +235,7 @@ protected:
     void Open(int rooms, bool bathroom, int lines = 101)
     {
         WriteChartFiles(dir, rooms, lines);
-        state = ChartState(rooms, bathroom, 50);
+        state = ChartState(rooms, bathroom, lines);
         window = std::make_unique<frmChartsDwello>(state, nullptr, FolderText(dir));
     }
     void Click(NorvCheckBox* box)
@@ -231,6 +247,7 @@ protected:
     TempFolder dir;
     SimState state;
     std::unique_ptr<frmChartsDwello> window;
+    ScriptedMessages messages;
 };
 
 TEST_F(ChartWindow, OpensOnRoomOneInFugacity)
@@ -254,7 +271,8 @@ TEST_F(ChartWindow, OpensOnRoomOneInFugacity)
     auto* axisX = qobject_cast<QValueAxis*>(w.Chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(axisX, nullptr);
     EXPECT_EQ(axisX->min(), 0);
-    EXPECT_EQ(axisX->max(), 50);
+    EXPECT_EQ(axisX->max(), static_cast<double>(state.TotalTime));
+    EXPECT_TRUE(messages.Asked().empty());
     EXPECT_EQ(axisX->titleText(), QString("Time (h)"));
 }
 
@@ -262,8 +280,8 @@ TEST_F(ChartWindow, AxisLabelsKeepTheirDecimalPointInADecimalCommaLocale)
 {
     DecimalCommaLocale german;
     ASSERT_TRUE(german.Active()) << german.Error();
-    WriteChartFiles(dir, 1, 101);
-    state = ChartState(1, true, 2.5f);
+    WriteChartFiles(dir, 1, 100, 0.025);
+    state = ChartState(1, true, 100, 0.025f);
     window = std::make_unique<frmChartsDwello>(state, nullptr, FolderText(dir));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -273,9 +291,9 @@ TEST_F(ChartWindow, AxisLabelsKeepTheirDecimalPointInADecimalCommaLocale)
     for (QGraphicsItem* item : window->Chart()->scene()->items())
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
             labels << text->toPlainText();
-    // The time axis runs from 0 to 2.5 h in steps of 0.5.
+    // The time axis runs from 0 to 2.485 h in steps of 0.5.
     EXPECT_TRUE(labels.contains("0.5")) << labels.join(" | ").toStdString();
-    EXPECT_TRUE(labels.contains("2.5")) << labels.join(" | ").toStdString();
+    EXPECT_TRUE(labels.contains("1.5")) << labels.join(" | ").toStdString();
     const QRegularExpression decimalComma("^-?[0-9]+,[0-9]+");
     for (const QString& label : labels)
         EXPECT_FALSE(decimalComma.match(label).hasMatch()) << label.toStdString();
@@ -397,7 +415,7 @@ TEST_F(ChartWindow, ClearingEveryBoxHidesTheChart)
     EXPECT_EQ(ChartNames(w.Chart()), QStringList({"AC"}));
 }
 
-TEST_F(ChartWindow, MissingFilesLeaveAUsableWindow)
+TEST_F(ChartWindow, MissingFilesLeaveAUsableWindowAndAreToldOnce)
 {
     state = ChartState(2, true, 24);
     TempFolder empty;
@@ -407,6 +425,14 @@ TEST_F(ChartWindow, MissingFilesLeaveAUsableWindow)
         EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 0);
     w.OptResult[ChartQuantity::Amount]->setChecked(true);
     EXPECT_EQ(w.Chart()->series().size(), 4);
+    w.OptResult[ChartQuantity::Fugacity]->setChecked(true);
+    Click(w.chkComp[ChartAirCirculatorBox]);
+    // Each file once, by its name, in the window's title.
+    ASSERT_EQ(messages.Asked().size(), 2u);
+    EXPECT_TRUE(messages.Asked()[0].prompt.startsWith("The temporary result file \"Results-Fugacity-only100.csv\""));
+    EXPECT_TRUE(messages.Asked()[1].prompt.startsWith("The temporary result file \"Results-AmountG.csv\""));
+    for (const auto& asked : messages.Asked())
+        EXPECT_EQ(asked.title, "Charts");
 }
 
 TEST_F(ChartWindow, HelpGreysTheTitleWhileTheViewerIsOpen)

@@ -9,7 +9,9 @@
 #include "output/DiagramValues.h"
 #include "output/frmDiagram.h"
 #include "tests/DecimalCommaLocale.h"
+#include "shell/MessageBox.h"
 #include "tests/output/ChartFixtures.h"
+#include "views/TempFileReader.h"
 #include "shell/HelpTopics.h"
 
 using namespace dwello;
@@ -120,25 +122,34 @@ TEST(DiagramTimeList, ListsFieldZeroOfEveryLineInFileOrder)
     TempFolder dir;
     for (int rooms : {1, 3}) {
         WriteDiagramFiles(dir, rooms, 5);
-        EXPECT_EQ(DiagramTimeList(dir.Path() / "Results-Fugacity-only100.csv"),
-                  QStringList({"0", "0.25", "0.5", "0.75", "1"}));
+        const SimState s = ChartState(rooms, false, 5, 0.25f);
+        const DiagramTimes list = DiagramTimeList(RecordedRun(s), dir.Path());
+        EXPECT_EQ(list.times, QStringList({"0", "0.25", "0.5", "0.75", "1"}));
+        EXPECT_EQ(list.fault, "");
     }
-    EXPECT_TRUE(DiagramTimeList(dir.Path() / "missing.csv").isEmpty());
+    TempFolder empty;
+    const SimState s = ChartState(1, false, 5, 0.25f);
+    const DiagramTimes none = DiagramTimeList(RecordedRun(s), empty.Path());
+    EXPECT_TRUE(none.times.isEmpty());
+    EXPECT_EQ(none.fault, "The temporary result file \"Results-Fugacity-only100.csv\" could not be read.");
 }
 
 TEST(DiagramRowAt, TakesTheLineWhoseTimeMatchesInSinglePrecision)
 {
     TempFolder dir;
-    WriteCoded(dir, "Diagram.csv", 38, 3, [](int r, int f) {
-        return f == 0 ? (r == 0 ? 0.0 : r == 1 ? 0.1 : 0.2) : r;
-    });
-    const auto path = dir.Path() / "Diagram.csv";
-    const auto row = DiagramRowAt(path, 0.1f);
-    ASSERT_TRUE(row.has_value());
-    EXPECT_EQ(row->size(), 38u);
-    EXPECT_EQ((*row)[1], "1");
-    EXPECT_FALSE(DiagramRowAt(path, 0.3f).has_value());
-    EXPECT_FALSE(DiagramRowAt(dir.Path() / "none.csv", 0).has_value());
+    WriteCoded(dir, "Diagram.csv", 38, 3, [](int r, int f) { return f == 0 ? r * 0.1 : r; });
+    const SimState s = ChartState(1, false, 3, 0.1f);
+    const RecordedRun run(s);
+    const DiagramRow found = DiagramRowAt(run, dir.Path(), 0.1f);
+    EXPECT_EQ(found.fault, "");
+    ASSERT_TRUE(found.row.has_value());
+    EXPECT_EQ(found.row->size(), 38u);
+    EXPECT_EQ((*found.row)[1], "1");
+    EXPECT_FALSE(DiagramRowAt(run, dir.Path(), 0.3f).row.has_value());
+    TempFolder empty;
+    const DiagramRow none = DiagramRowAt(run, empty.Path(), 0);
+    EXPECT_FALSE(none.row.has_value());
+    EXPECT_EQ(none.fault, "The temporary result file \"Diagram.csv\" could not be read.");
 }
 
 // ---- The window ----
@@ -148,7 +159,7 @@ protected:
     void Open(int rooms, bool bathroom, int rows = 5, int diagramRows = -1)
     {
         WriteDiagramFiles(dir, rooms, rows, diagramRows);
-        state = ChartState(rooms, bathroom);
+        state = ChartState(rooms, bathroom, rows, 0.25f);
         state.CurrentTime = 999;  // what the run left
         window = std::make_unique<frmDiagram>(state, nullptr, FolderText(dir), FolderText(images));
     }
@@ -158,6 +169,7 @@ protected:
     TempFolder images;  // no picture in it
     SimState state;
     std::unique_ptr<frmDiagram> window;
+    ScriptedMessages messages;
 };
 
 using A = DiagramLabelArray;
@@ -249,20 +261,22 @@ TEST_F(DiagramWindow, TheDrawnEdgeStaysWholeWhereTheWaterIsBlankedOut)
     }
 }
 
-TEST_F(DiagramWindow, ATimeWithoutARowLeavesTheLabelsAsTheyWere)
+TEST_F(DiagramWindow, ADiagramFileThatLacksRecordedTimesShowsNoValueAndIsToldOnce)
 {
     // Diagram.csv lacks the last two recorded times.
     Open(1, false, 5, 3);
     auto& w = *window;
-    // Opening at time 1 found no row: nothing shown yet.
-    EXPECT_EQ(Text(A::Fugacity, 3), QString());
-    w.cboTime->setCurrentIndex(2);
-    EXPECT_EQ(state.CurrentTime, 0.5f);
-    EXPECT_EQ(Text(A::Fugacity, 3), "Fug. " + Num(8, 2) + " nPa");
-    w.cboTime->setCurrentIndex(3);
-    EXPECT_EQ(state.CurrentTime, 0.75f);
-    EXPECT_EQ(Text(A::Fugacity, 3), "Fug. " + Num(8, 2) + " nPa");
-    EXPECT_EQ(Text(A::Flux1, 1), Num(8 + 24, 2));
+    EXPECT_EQ(w.cboTime->count(), 5);
+    for (int row : {2, 0, 4}) {
+        w.cboTime->setCurrentIndex(row);
+        for (const auto& f : DiagramLabelFields())
+            EXPECT_EQ(w.Label(f.array, f.index)->text(), QString()) << "row " << row;
+    }
+    ASSERT_EQ(messages.Asked().size(), 1u);
+    EXPECT_EQ(messages.Asked()[0].title, "Diagram");
+    EXPECT_TRUE(messages.Asked()[0].prompt.startsWith(
+        "The temporary result file \"Diagram.csv\" is damaged: it ends after 3 of the 5 rows that the run wrote."))
+        << messages.Asked()[0].prompt.toStdString();
 }
 
 TEST_F(DiagramWindow, EveryTimeFindsItsRowInADecimalCommaLocale)
@@ -287,7 +301,7 @@ TEST_F(DiagramWindow, EveryTimeFindsItsRowInADecimalCommaLocale)
 TEST_F(DiagramWindow, TheHeaderFitsALongHouseName)
 {
     WriteDiagramFiles(dir, 1, 5, -1);
-    state = ChartState(1, false);
+    state = ChartState(1, false, 5, 0.25f);
     state.SimHouseName = "Sorvan environment with vegetation added";
     window = std::make_unique<frmDiagram>(state, nullptr, FolderText(dir), FolderText(images));
     QLabel* name = window->lblHouseName;

@@ -6,6 +6,7 @@
 #include "tests/DecimalCommaLocale.h"
 #include "tests/output/Golden.h"
 #include "tests/output/ResultFixtures.h"
+#include "views/TempFileReader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -89,7 +90,7 @@ TEST_F(FullResults, AMissingTemporaryFileEndsTheWriteWithItsName)
     try {
         Write(OneRoomRun());
         FAIL() << "no error";
-    } catch (const SaveError& e) {
+    } catch (const TempFileError& e) {
         EXPECT_NE(std::string(e.what()).find("Results-FluxInterG.csv"), std::string::npos);
     }
 }
@@ -99,5 +100,5 @@ TEST_F(FullResults, ARowOfAnotherShapeIsNotCopied)
     WriteTempFiles(temp.path(), OneRoomRun());
     // Rows of a three-room run under a one-room state.
     WriteTempFile(temp.path(), {"Results-AmountG.csv", 12, 0}, 3, 2, false);
-    EXPECT_THROW(Write(OneRoomRun()), SaveError);
+    EXPECT_THROW(Write(OneRoomRun()), TempFileError);
 }

@@ -5,6 +5,7 @@
 #include "tests/DecimalCommaLocale.h"
 #include "tests/output/Golden.h"
 #include "tests/output/ResultFixtures.h"
+#include "views/TempFileReader.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -57,7 +58,7 @@ TEST_F(PbpkInput, ValuesTheChemicalOptionsDoNotTakeAreDashes)
                               "C\r\nLog Kow,-\r\n"));
 }
 
-TEST_F(PbpkInput, AMissingAllStepsFileIsASaveError)
+TEST_F(PbpkInput, AMissingAllStepsFileIsRefused)
 {
-    EXPECT_THROW(Write(OneRoomRun()), SaveError);
+    EXPECT_THROW(Write(OneRoomRun()), TempFileError);
 }

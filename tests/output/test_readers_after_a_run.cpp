@@ -52,14 +52,33 @@ std::unique_ptr<RunFiles> Compute(const char* scenarioName)
     return run;
 }
 
+// The data lines of a file split at their commas, blanks around each field
+// dropped: read here without the program's reader.
 std::vector<std::vector<std::string>> Lines(const RunFiles& run, const char* file)
 {
-    return ReadTempFile(run.Path() / file).lines;
+    std::ifstream in(run.Path() / file, std::ios::binary);
+    std::vector<std::vector<std::string>> lines;
+    std::string line;
+    for (int n = 0; std::getline(in, line); ++n) {
+        if (n < 2)
+            continue;  // the title and the column names
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (std::size_t comma = 0; comma != std::string::npos; start = comma + 1) {
+            comma = line.find(',', start);
+            std::string field = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const auto first = field.find_first_not_of(" \r");
+            const auto last = field.find_last_not_of(" \r");
+            fields.push_back(first == std::string::npos ? "" : field.substr(first, last - first + 1));
+        }
+        lines.push_back(std::move(fields));
+    }
+    return lines;
 }
 
 QString Shown(const std::vector<std::string>& line, int field)
 {
-    return FormatForDisplay(QString::fromStdString(FieldOrEmpty(line, static_cast<std::size_t>(field))));
+    return FormatForDisplay(QString::fromStdString(line.at(static_cast<std::size_t>(field))));
 }
 
 // The scenario, and whether the run and its readers work in a decimal-comma
@@ -143,6 +162,7 @@ TEST_P(ReadersAfterARun, EveryTableCellShowsItsFieldOfTheChosenRoom)
         {SeriesTable::FluxIntermedia, "Results-FluxInterG.csv", "Results-FluxInterM.csv", block(6), 6},
         {SeriesTable::EmisFlux, "Results-EmisFluxG.csv", "Results-EmisFluxM.csv", block(4), 4},
     };
+    const RecordedRun recorded(s);
     std::vector<AmountPart> parts = {AmountPart::Total};
     if (s.ChemKawOpt == KawOption::SolubilityVapourPressure)
         parts = {AmountPart::Total, AmountPart::Pure, AmountPart::Sorbed};
@@ -160,11 +180,10 @@ TEST_P(ReadersAfterARun, EveryTableCellShowsItsFieldOfTheChosenRoom)
                     request.unit = unit;
                     request.part = part;
                     request.room = r;
-                    request.roomCount = R;
                     request.printCount = s.PrintCount;
                     request.rowsAsked = 100;
                     FlexGrid grid;
-                    LoadSeriesTable(grid, request, run_->Path());
+                    ASSERT_EQ(LoadSeriesTable(grid, request, recorded, run_->Path()), "");
                     const int first = grid.rowCount() - 100;
                     for (int i = 0; i < 100; ++i) {
                         const auto& line = lines[static_cast<std::size_t>(i)];
@@ -196,7 +215,9 @@ TEST_P(ReadersAfterARun, ChartPointsAreTheBoxesFieldsTimesAMillion)
                       {ChartQuantity::Amount, "Results-AmountG.csv"}};
     for (const auto& q : quantities) {
         const auto lines = Lines(*run_, q.file);
-        const auto series = LoadChartSeries(run_->Path(), ticks, q.quantity, s);
+        const ChartLoad load = LoadChartSeries(RecordedRun(s), run_->Path(), ticks, q.quantity);
+        ASSERT_EQ(load.fault, "");
+        const auto& series = load.series;
         const bool amount = q.quantity == ChartQuantity::Amount;
         ASSERT_EQ(series.size(), static_cast<std::size_t>(4 * R + (amount ? 0 : 2)));
         for (const ChartSeries& one : series) {
@@ -222,11 +243,16 @@ TEST_P(ReadersAfterARun, ChartPointsAreTheBoxesFieldsTimesAMillion)
 TEST_P(ReadersAfterARun, DiagramLabelsShowTheRoomsFieldsAtEachListedTime)
 {
     const SimState& s = run_->s;
-    const QStringList times = DiagramTimeList(run_->Path() / "Results-Fugacity-only100.csv");
+    const RecordedRun recorded(s);
+    const DiagramTimes list = DiagramTimeList(recorded, run_->Path());
+    ASSERT_EQ(list.fault, "");
+    const QStringList& times = list.times;
     const auto diagram = Lines(*run_, "Diagram.csv");
     ASSERT_EQ(static_cast<std::size_t>(times.size()), diagram.size());
     for (const int at : {0, 1, static_cast<int>(times.size()) - 1}) {
-        const auto row = DiagramRowAt(run_->Path() / "Diagram.csv", times[at].toFloat());
+        const DiagramRow found = DiagramRowAt(recorded, run_->Path(), times[at].toFloat());
+        ASSERT_EQ(found.fault, "");
+        const auto& row = found.row;
         ASSERT_TRUE(row.has_value());
         ASSERT_EQ(*row, diagram[static_cast<std::size_t>(at)]);
         for (int r = 0; r < s.RoomCount; ++r) {

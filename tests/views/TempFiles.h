@@ -1,10 +1,15 @@
 // Small hand-made temporary result files for the view tests.
 //
-// A data value names its own place: field f of data line n holds
-// Value(n, f) = Base + 100 n + f (field 0, the time, included), so a cell
-// that shows "10523" shows field 23 of line 5. Every such value lies between
-// 100 and 100000, where FormatForDisplay writes it as a whole number.
+// A data value names its own place: field f (from 1) of data line n holds
+// Value(n, f) = Base + 100 n + f, so a cell that shows "10523" shows field 23
+// of line 5. Every such value lies between 100 and 100000, where
+// FormatForDisplay writes it as a whole number. Field 0 holds the time that
+// the run of SetRecordedLines recorded for line n: Value(n, 0) = n hours,
+// unless a test writes other times.
 #pragma once
+
+#include "engine/SimState.h"
+#include "engine/TimeLoop.h"
 
 #include <QTemporaryDir>
 
@@ -20,13 +25,24 @@ inline constexpr int Base = 10000;
 
 inline int Value(int line, int field, int base = Base)
 {
-    return base + 100 * line + field;
+    return field == 0 ? line : base + 100 * line + field;
 }
 
 inline std::string ValueText(int line, int field, int base = Base)
 {
     return std::to_string(Value(line, field, base));
 }
+
+// The times of a complete run whose interval files hold `lines` rows (1 to
+// 101) at 0, `step`, 2 `step`, ... hours; its every-step file holds as many.
+// (The record clock writes a row at every pass here, the last one included,
+// since the total time lies 0.6 of a step past it.)
+inline void SetRecordedLines(SimState& s, int lines, float step = 1)
+{
+    s.TimeStep = step;
+    s.TotalTime = (static_cast<float>(lines) - 0.6f) * step;
+}
+
 
 // A folder of its own for each test, removed afterwards.
 class TempFolder {

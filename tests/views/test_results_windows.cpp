@@ -2,6 +2,7 @@
 #include "views/frmResultsT.h"
 
 #include "shell/Format.h"
+#include "shell/MessageBox.h"
 #include "views/FlexGrid.h"
 
 #include "ViewFixtures.h"
@@ -45,6 +46,7 @@ void PickRoom(QComboBox* box, int index)
 class ResultsFate : public ::testing::Test {
 protected:
     TempFolder dir;
+    ScriptedMessages messages;  // the tables without files say so
 };
 
 TEST_F(ResultsFate, LoadsOnRoomOneWithFiveRowsAndTheFirstUnits)
@@ -92,8 +94,8 @@ TEST_F(ResultsFate, LoadsOnRoomOneWithFiveRowsAndTheFirstUnits)
 
 TEST_F(ResultsFate, KindFrameOnlyForAChemicalWithVapourPressure)
 {
-    WriteRunFiles(dir, 1);
     for (int kaw : {1, 2, 3}) {
+        WriteRunFiles(dir, 1, 100, kaw);
         SimState s = RunState(1, kaw);
         frmResultsF w(s, nullptr, dir.Path());
         EXPECT_EQ(w.frameAmtUnits->isHidden(), kaw != KawOption::SolubilityVapourPressure);
@@ -255,6 +257,7 @@ TEST_F(ResultsFate, OkHidesTheWindowAndHandsTheFocusOn)
 class ResultsTransport : public ::testing::Test {
 protected:
     TempFolder dir;
+    ScriptedMessages messages;
 };
 
 TEST_F(ResultsTransport, LoadsOnRoomOneWithFiveRowsInGramsPerHour)
@@ -394,15 +397,32 @@ TEST(ResultsWindows, KeepTheirSizeAndPlaceWhateverRowsAreChosen)
         {{1, w.grdAdvFlux}, {2, w.grdReactLoss}, {3, w.grdInterFlux}, {5, w.grdEmisFlux}});
 }
 
-TEST(ResultsWindows, MissingFilesGiveEmptyTables)
+TEST(ResultsWindows, MissingFilesGiveEmptyTablesAndAreToldOnceEach)
 {
     TempFolder dir;
     SimState s = RunState(2);
+    ScriptedMessages messages;
     frmResultsF fate(s, nullptr, dir.Path());
-    EXPECT_EQ(fate.grdFugacity->Text(2, 1), "");
+    EXPECT_EQ(fate.grdFugacity->rowCount(), 2);
     EXPECT_EQ(fate.grdFugacity->Text(1, 1), "Air");
+    // Another room reads the same four files again: nothing more is told.
+    PickRoom(fate.comboRoom, 1);
+    QStringList told;
+    for (const AskedMessage& m : messages.Asked()) {
+        EXPECT_EQ(m.title, "Results - Fate");
+        EXPECT_EQ(m.style, MsgStyle::OkOnly | MsgStyle::Exclamation);
+        told << m.prompt.section('\n', 0, 0);
+    }
+    EXPECT_EQ(told, (QStringList{
+                        "The temporary result file \"Results-Fugacity-only100.csv\" could not be read.",
+                        "The temporary result file \"Results-ConcentrationG.csv\" could not be read.",
+                        "The temporary result file \"Results-AmountG.csv\" could not be read.",
+                        "The temporary result file \"Results-AmountPerAreaG.csv\" could not be read.",
+                    }));
     frmResultsT transport(s, nullptr, dir.Path());
-    EXPECT_EQ(transport.grdAdvFlux->Text(1, 0), "");
+    EXPECT_EQ(transport.grdAdvFlux->rowCount(), 1);
+    EXPECT_EQ(messages.Asked().size(), 8u);
+    EXPECT_EQ(messages.Asked().back().title, "Results - Transport");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/Format.h"
 #include "views/FlexGrid.h"
+#include "views/TempFileReader.h"
 
 #include "TempFiles.h"
 
@@ -28,15 +29,40 @@ void ExpectRow(const FlexGrid& grid, int row, int line, const std::vector<int>& 
             << "row " << row << " column " << c + 1;
 }
 
-SeriesRequest Request(SeriesTable table, int rooms, int room, int rows = 5, int printCount = 100)
+// A table's request, and the rooms of the run's house.
+struct Req : SeriesRequest {
+    int rooms = 1;
+};
+
+Req Request(SeriesTable table, int rooms, int room, int rows = 5, int printCount = 100)
 {
-    SeriesRequest r;
+    Req r;
     r.table = table;
-    r.roomCount = rooms;
+    r.rooms = rooms;
     r.room = room;
     r.rowsAsked = rows;
     r.printCount = printCount;
     return r;
+}
+
+// The state of a run of `rooms` rooms that recorded `lines` rows.
+SimState RunOf(int rooms, int lines = 100, std::uint8_t kawOpt = KawOption::SolubilityVapourPressure)
+{
+    SimState s;
+    s.RoomCount = static_cast<std::int16_t>(rooms);
+    s.ChemKawOpt = kawOpt;
+    testing::SetRecordedLines(s, lines);
+    return s;
+}
+
+// Loads the table from the files of a run that recorded `lines` rows; the
+// files are the run's.
+void Load(FlexGrid& grid, const Req& r, const TempFolder& dir, int lines = 100,
+          std::uint8_t kawOpt = KawOption::SolubilityVapourPressure)
+{
+    const SimState s = RunOf(r.rooms, lines, kawOpt);
+    const RecordedRun run(s);
+    EXPECT_EQ(LoadSeriesTable(grid, r, run, dir.Path()), "");
 }
 
 TEST(SeriesTables, FileNamesFollowTableAndUnit)
@@ -62,7 +88,7 @@ TEST(SeriesTables, FugacityShowsTheSampledLinesOfTheChosenRoom)
     dir.WriteSeries("Results-Fugacity-only100.csv", 101, 15);
     FlexGrid grid;
 
-    LoadSeriesTable(grid, Request(SeriesTable::Fugacity, 3, 0), dir.Path());
+    Load(grid, Request(SeriesTable::Fugacity, 3, 0), dir, 101);
     EXPECT_EQ(grid.rowCount(), 7);
     EXPECT_EQ(grid.columnCount(), 7);
     EXPECT_EQ(grid.Text(0, 1), "Room 1");
@@ -77,7 +103,7 @@ TEST(SeriesTables, FugacityShowsTheSampledLinesOfTheChosenRoom)
         ExpectRow(grid, 2 + i, lines[i], {1, 2, 3, 4, 13, 14});
 
     // Room 2: its own block, the same air circulator, "-" for the water.
-    LoadSeriesTable(grid, Request(SeriesTable::Fugacity, 3, 1), dir.Path());
+    Load(grid, Request(SeriesTable::Fugacity, 3, 1), dir, 101);
     EXPECT_EQ(grid.Text(0, 1), "Room 2");
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(grid.Text(2 + i, 1), Shown(lines[i], 5));
@@ -94,10 +120,10 @@ TEST(SeriesTables, ConcentrationReadsTheFileOfTheChosenUnit)
     dir.WriteSeries("Results-ConcentrationM.csv", 100, 7, 50000);
     FlexGrid grid;
     auto request = Request(SeriesTable::Concentration, 1, 0);
-    LoadSeriesTable(grid, request, dir.Path());
+    Load(grid, request, dir);
     ExpectRow(grid, 6, 99, {1, 2, 3, 4, 5, 6}, 10000);
     request.unit = QuantityUnit::Mole;
-    LoadSeriesTable(grid, request, dir.Path());
+    Load(grid, request, dir);
     ExpectRow(grid, 2, 0, {1, 2, 3, 4, 5, 6}, 50000);
     ExpectRow(grid, 6, 99, {1, 2, 3, 4, 5, 6}, 50000);
     EXPECT_EQ(grid.Text(1, 1), "Air");
@@ -121,7 +147,7 @@ TEST(SeriesTables, AmountTakesTheFieldsOfRoomAndKind)
     for (const Case& c : cases) {
         auto request = Request(SeriesTable::Amount, 3, c.room, 10);
         request.part = c.part;
-        LoadSeriesTable(grid, request, dir.Path());
+        Load(grid, request, dir);
         EXPECT_EQ(grid.rowCount(), 11);
         EXPECT_EQ(grid.columnCount(), 5);
         ExpectRow(grid, 1, 0, c.fields);
@@ -139,7 +165,7 @@ TEST(SeriesTables, AmountWithoutVapourPressureShowsTotalsAndNoDash)
     FlexGrid grid;
     auto request = Request(SeriesTable::Amount, 1, 0);
     request.unit = QuantityUnit::Mole;
-    LoadSeriesTable(grid, request, dir.Path());
+    Load(grid, request, dir, 100, KawOption::Kaw);
     for (int row = 1; row <= 5; ++row)
         for (int c = 0; c < 5; ++c)
             EXPECT_NE(grid.Text(row, c), "-");
@@ -180,7 +206,7 @@ TEST(SeriesTables, MassByAreaAndTransportTablesTakeTheRoomBlock)
     for (const Case& c : cases) {
         auto request = Request(c.table, 3, c.room);
         request.unit = c.unit;
-        LoadSeriesTable(grid, request, dir.Path());
+        Load(grid, request, dir);
         ASSERT_EQ(grid.columnCount(), c.headings.size());
         EXPECT_EQ(grid.rowCount(), 6);
         for (int col = 0; col < grid.columnCount(); ++col)
@@ -223,7 +249,7 @@ TEST(SeriesTables, GridShapeFollowsTheRowsShown)
     };
     FlexGrid grid;
     for (const Case& c : cases) {
-        LoadSeriesTable(grid, Request(c.table, 1, 0, c.rows), dir.Path());
+        Load(grid, Request(c.table, 1, 0, c.rows), dir);
         SCOPED_TRACE(testing::ValueText(0, c.rows));
         EXPECT_EQ(grid.rowCount(), c.gridRows);
         EXPECT_EQ(grid.HasScrollBar(), c.scrolls);
@@ -236,9 +262,9 @@ TEST(SeriesTables, GridShapeFollowsTheRowsShown)
         EXPECT_EQ(grid.Text(c.gridRows - 1, 0), Shown(99, 0));
     }
     // The value columns' alignment of each family.
-    LoadSeriesTable(grid, Request(SeriesTable::Amount, 1, 0), dir.Path());
+    Load(grid, Request(SeriesTable::Amount, 1, 0), dir);
     EXPECT_EQ(grid.ColAlignment(1), FlexGrid::Align::Right);
-    LoadSeriesTable(grid, Request(SeriesTable::Fugacity, 1, 0), dir.Path());
+    Load(grid, Request(SeriesTable::Fugacity, 1, 0), dir);
     EXPECT_EQ(grid.ColAlignment(6), FlexGrid::Align::Centre);
     EXPECT_EQ(grid.ColAlignment(0), FlexGrid::Align::General);
 }
@@ -249,7 +275,7 @@ TEST(SeriesTables, ShortFileFillsTheRowsItHasAndNeverWritesPastTheGrid)
     // A 24 h run at 0.1 h: PrintCount 100, 80 records.
     dir.WriteSeries("Results-FluxReactG.csv", 80, 5);
     FlexGrid grid;
-    LoadSeriesTable(grid, Request(SeriesTable::FluxReact, 1, 0, 5, 100), dir.Path());
+    Load(grid, Request(SeriesTable::FluxReact, 1, 0, 5, 100), dir, 80);
     EXPECT_EQ(grid.rowCount(), 6);
     const int lines[] = {0, 16, 32, 48, 79};
     for (int i = 0; i < 5; ++i)
@@ -257,13 +283,13 @@ TEST(SeriesTables, ShortFileFillsTheRowsItHasAndNeverWritesPastTheGrid)
 
     // PrintCount 24, not a multiple of the 5 rows.
     dir.WriteSeries("Results-FluxReactG.csv", 25, 5);
-    LoadSeriesTable(grid, Request(SeriesTable::FluxReact, 1, 0, 5, 24), dir.Path());
+    Load(grid, Request(SeriesTable::FluxReact, 1, 0, 5, 24), dir, 25);
     EXPECT_EQ(grid.rowCount(), 6);
     ExpectRow(grid, 5, 23, {1, 2, 3, 4});
 
     // Three records and 10 rows: three rows, no empty ones below them.
     dir.WriteSeries("Results-FluxReactG.csv", 3, 5);
-    LoadSeriesTable(grid, Request(SeriesTable::FluxReact, 1, 0, 10, 3), dir.Path());
+    Load(grid, Request(SeriesTable::FluxReact, 1, 0, 10, 3), dir, 3);
     EXPECT_EQ(grid.rowCount(), 4);
     ExpectRow(grid, 1, 0, {1, 2, 3, 4});
     ExpectRow(grid, 3, 2, {1, 2, 3, 4});
@@ -281,7 +307,7 @@ TEST(SeriesTables, FewerLinesThanRowsGiveOneRowPerLine)
     };
     FlexGrid grid;
     for (const Case c : {Case{SeriesTable::Fugacity, 2}, Case{SeriesTable::Amount, 1}}) {
-        LoadSeriesTable(grid, Request(c.table, 1, 0, 100, 50), dir.Path());
+        Load(grid, Request(c.table, 1, 0, 100, 50), dir, 51);
         ASSERT_EQ(grid.rowCount(), c.headingRows + 50);
         for (int i = 0; i < 50; ++i)
             EXPECT_EQ(grid.Text(c.headingRows + i, 0), Shown(i, 0)) << "row " << i;
@@ -289,18 +315,21 @@ TEST(SeriesTables, FewerLinesThanRowsGiveOneRowPerLine)
     }
     // 12 lines and "20": 14 rows fit without a scroll bar.
     dir.WriteSeries("Results-Fugacity-only100.csv", 12, 7);
-    LoadSeriesTable(grid, Request(SeriesTable::Fugacity, 1, 0, 20, 12), dir.Path());
+    Load(grid, Request(SeriesTable::Fugacity, 1, 0, 20, 12), dir, 12);
     EXPECT_EQ(grid.rowCount(), 14);
     EXPECT_EQ(grid.Text(13, 0), Shown(11, 0));
     EXPECT_FALSE(grid.HasScrollBar());
     EXPECT_EQ(grid.VisibleRows(), 14);
 }
 
-TEST(SeriesTables, MissingFileGivesTheHeadingsOnly)
+TEST(SeriesTables, MissingFileGivesTheHeadingsOnlyAndSaysWhy)
 {
     TempFolder dir;
     FlexGrid grid;
-    LoadSeriesTable(grid, Request(SeriesTable::Fugacity, 2, 1), dir.Path());
+    const SimState s = RunOf(2);
+    const RecordedRun run(s);
+    EXPECT_EQ(LoadSeriesTable(grid, Request(SeriesTable::Fugacity, 2, 1), run, dir.Path()),
+              "The temporary result file \"Results-Fugacity-only100.csv\" could not be read.");
     EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.Text(1, 0), "Time (h)");
     EXPECT_EQ(grid.Text(0, 1), "Room 2");
@@ -311,9 +340,9 @@ TEST(SeriesTables, RebuildLeavesNothingOfTheEarlierLoad)
     TempFolder dir;
     dir.WriteSeries("Results-FluxAdvG.csv", 100, 9);
     FlexGrid grid;
-    LoadSeriesTable(grid, Request(SeriesTable::FluxAdvect, 2, 0, 10), dir.Path());
+    Load(grid, Request(SeriesTable::FluxAdvect, 2, 0, 10), dir);
     dir.WriteSeries("Results-FluxAdvG.csv", 2, 9);
-    LoadSeriesTable(grid, Request(SeriesTable::FluxAdvect, 2, 1, 10, 2), dir.Path());
+    Load(grid, Request(SeriesTable::FluxAdvect, 2, 1, 10, 2), dir, 2);
     ExpectRow(grid, 2, 1, {5, 6, 7, 8});
     for (int row = 3; row < grid.rowCount(); ++row)
         for (int c = 0; c < 5; ++c)

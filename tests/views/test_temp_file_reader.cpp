@@ -1,5 +1,9 @@
+// The one reader of the temporary result files and its rule: the rows of the
+// run as the run wrote them, or a refusal that names the file and the fault.
 #include "views/TempFileReader.h"
 
+#include "engine/NumberFormat.h"
+#include "engine/TempFiles.h"
 #include "TempFiles.h"
 #include "tests/DecimalCommaLocale.h"
 #include "tests/FailingRead.h"
@@ -16,123 +20,195 @@ namespace {
 using testing::TempFolder;
 using Fields = std::vector<std::string>;
 
-TEST(TempFileReader, SkipsHeadingsSplitsAndTrimsFields)
+// A one-room run whose interval files hold two rows, at 0 and 1 h.
+SimState TwoRowRun(std::uint8_t kawOpt = KawOption::SolubilityVapourPressure)
+{
+    SimState s;
+    s.RoomCount = 1;
+    s.ChemKawOpt = kawOpt;
+    testing::SetRecordedLines(s, 2);
+    return s;
+}
+
+constexpr const char* Heading = "Reactive Loss Rate (g/h)\r\nTime (h),Room  1  Air, Room  1  Soft Surfaces, Room 1  "
+                                "Hard Surfaces, Room 1  Wallboard\r\n";
+constexpr const char* Row0 = " 0 , 1.5E-07 ,-2.25 , 0 , .5 \r\n";
+constexpr const char* Row1 = " 1 ,\t3 , 4 , 5 , 6 \r\n";
+
+// Every row of the file, or the fault.
+std::string ReadAll(const SimState& s, const TempFolder& dir, TempFileId id, std::vector<Fields>* rows = nullptr)
+{
+    const RecordedRun run(s);
+    return ReadRunRows(run, dir.Path(), id, [&](std::int64_t row, Fields& fields) {
+        EXPECT_EQ(row, rows ? static_cast<std::int64_t>(rows->size()) : row);
+        if (rows)
+            rows->push_back(fields);
+    });
+}
+
+TEST(TempFileReader, ReadsTheRowsOfTheRunSplitAndTrimmed)
 {
     TempFolder dir;
-    dir.WriteRaw("a.csv",
-                 "Concentration (g/m\xB3)\r\n"
-                 "Time (h),Room  1  Air, Room  1  Soft Surfaces,Air Circulator\r\n"
-                 " 0 , 1.5E-07 ,-2.25 , 0 \r\n"
-                 " .5 ,-, 3 , 4 \r\n");
-    TempFileReader reader(dir.Path() / "a.csv");
-    ASSERT_TRUE(reader.IsOpen());
-    EXPECT_EQ(reader.Title(), "Concentration (g/m\xB3)");
-    EXPECT_EQ(reader.ColumnNames(),
-              (Fields{"Time (h)", "Room  1  Air", "Room  1  Soft Surfaces", "Air Circulator"}));
+    for (const bool bareLineFeeds : {false, true}) {
+        std::string bytes = std::string(Heading) + Row0 + Row1;
+        if (bareLineFeeds)
+            std::erase(bytes, '\r');
+        dir.WriteRaw("Results-FluxReactG.csv", bytes);
+        std::vector<Fields> rows;
+        EXPECT_EQ(ReadAll(TwoRowRun(), dir, TempFileId::FluxReactG, &rows), "");
+        EXPECT_EQ(rows, (std::vector<Fields>{{"0", "1.5E-07", "-2.25", "0", ".5"}, {"1", "3", "4", "5", "6"}}));
+    }
 
+    // Row by row, and the end is final.
+    const SimState s = TwoRowRun();
+    const RecordedRun run(s);
+    TempRowReader reader(run, dir.Path(), TempFileId::FluxReactG);
     Fields fields;
-    ASSERT_TRUE(reader.Next(fields));
-    EXPECT_EQ(fields, (Fields{"0", "1.5E-07", "-2.25", "0"}));
-    ASSERT_TRUE(reader.Next(fields));
-    EXPECT_EQ(fields, (Fields{".5", "-", "3", "4"}));
-    EXPECT_EQ(reader.LinesRead(), 2u);
-
-    // The end is final: no further line, however often asked.
+    EXPECT_TRUE(reader.Next(fields));
+    EXPECT_TRUE(reader.Next(fields));
     EXPECT_FALSE(reader.Next(fields));
     EXPECT_TRUE(fields.empty());
     EXPECT_FALSE(reader.Next(fields));
-    EXPECT_EQ(reader.LinesRead(), 2u);
 }
 
-TEST(TempFileReader, AcceptsBareLineFeedsAndAMissingFinalLineEnd)
+TEST(TempFileReader, TheAmountFilesHoldDashesExactlyWhereTheRunWroteThem)
 {
     TempFolder dir;
-    dir.WriteRaw("b.csv", "T\nTime (h),A\n 1 , 2 \n 3 , 4 ");
-    const auto contents = ReadTempFile(dir.Path() / "b.csv");
-    ASSERT_EQ(contents.lines.size(), 2u);
-    EXPECT_EQ(contents.lines[1], (Fields{"3", "4"}));
-}
-
-TEST(TempFileReader, MissingFileReadsAsEmpty)
-{
-    TempFolder dir;
-    TempFileReader reader(dir.Path() / "none.csv");
-    EXPECT_FALSE(reader.IsOpen());
-    EXPECT_TRUE(reader.Title().empty());
-    EXPECT_TRUE(reader.ColumnNames().empty());
-    Fields fields{"stale"};
-    EXPECT_FALSE(reader.Next(fields));
-    EXPECT_TRUE(fields.empty());
-
-    const auto contents = ReadTempFile(dir.Path() / "none.csv", 100);
-    EXPECT_FALSE(contents.found);
-    EXPECT_TRUE(contents.lines.empty());
-}
-
-TEST(TempFileReader, FileWithHeadingsOnlyHasNoDataLines)
-{
-    TempFolder dir;
-    dir.WriteRaw("h.csv", "Fugacity (Pa)\r\nTime (h),Room  1  Air\r\n");
-    const auto contents = ReadTempFile(dir.Path() / "h.csv");
-    EXPECT_TRUE(contents.found);
-    EXPECT_EQ(contents.title, "Fugacity (Pa)");
-    EXPECT_EQ(contents.columnNames.size(), 2u);
-    EXPECT_TRUE(contents.lines.empty());
-}
-
-TEST(TempFileReader, ReadsAtMostTheLinesAskedAndStopsAtTheEnd)
-{
-    TempFolder dir;
-    dir.WriteSeries("s.csv", 80, 3);
-    struct Case {
-        std::size_t asked, expected;
+    // One room without a vapour pressure: sorbed and pure amounts are "-".
+    const std::string heading = "Mass (g)\r\nTime (h)" + std::string(12, ',') + "\r\n";
+    const auto row = [](int time, const std::string& sorbed) {
+        return " " + std::to_string(time) + " ," + sorbed + ",-, 1 ,-,-, 2 ,-,-, 3 ,-,-, 4 \r\n";
     };
-    for (const Case c : {Case{100, 80}, Case{80, 80}, Case{5, 5}, Case{0, 0},
-                         Case{AllTempFileLines, 80}}) {
-        const auto contents = ReadTempFile(dir.Path() / "s.csv", c.asked);
-        ASSERT_EQ(contents.lines.size(), c.expected) << "asked " << c.asked;
-        if (c.expected > 0) {
-            EXPECT_EQ(contents.lines.back()[2], testing::ValueText(int(c.expected) - 1, 2));
-        }
+    dir.WriteRaw("Results-AmountG.csv", heading + row(0, "-") + row(1, "-"));
+    EXPECT_EQ(ReadAll(TwoRowRun(KawOption::Kaw), dir, TempFileId::AmountG), "");
+    EXPECT_EQ(ReadAll(TwoRowRun(), dir, TempFileId::AmountG),
+              "The temporary result file \"Results-AmountG.csv\" is damaged: row 1 holds \"-\" where a number "
+              "belongs.");
+    dir.WriteRaw("Results-AmountG.csv", heading + row(0, "-") + row(1, " 0.5 "));
+    EXPECT_EQ(ReadAll(TwoRowRun(KawOption::Kaw), dir, TempFileId::AmountG),
+              "The temporary result file \"Results-AmountG.csv\" is damaged: row 2 holds \"0.5\" where \"-\" "
+              "belongs.");
+}
+
+struct FaultCase {
+    const char* name;
+    std::string bytes;
+    const char* fault;  // after the file's name
+};
+
+TEST(TempFileReader, RefusesWhatTheRunDidNotWriteAndSaysWhat)
+{
+    const std::string heading = Heading;
+    const std::string title = "Reactive Loss Rate (g/h)\r\n";
+    const FaultCase cases[] = {
+        {"empty", "", " is damaged: it is empty."},
+        {"title only", title, " is damaged: it ends within its heading lines."},
+        {"column names cut off", heading.substr(0, heading.size() - 2), " is damaged: it ends within its heading lines."},
+        {"another house", title + "Time (h),a,b,c,d,e,f,g,h\r\n" + Row0 + Row1,
+         " does not match the house of this run."},
+        {"headings only", heading, " is damaged: it ends after 0 of the 2 rows that the run wrote."},
+        {"a row short", heading + Row0, " is damaged: it ends after 1 of the 2 rows that the run wrote."},
+        {"a row too many", heading + Row0 + Row1 + Row1, " is damaged: it holds more than the 2 rows that the run wrote."},
+        {"cut off in its last row", heading + Row0 + " 1 , 3 , 4 , 5",
+         " is damaged: row 2 of the 2 rows that the run wrote is cut off."},
+        {"cut off inside an exponent", heading + " 0 , 1.5E", " is damaged: row 1 of the 2 rows that the run wrote is cut off."},
+        {"a value missing", heading + Row0 + " 1 , 3 , 4 , 5 \r\n", " is damaged: row 2 holds 4 values instead of 5."},
+        {"a letter in a number", heading + " 0 , 1.5x-07 ,-2.25 , 0 , .5 \r\n" + Row1,
+         " is damaged: row 1 holds \"1.5x-07\" where a number belongs."},
+        {"a decimal comma", heading + Row0 + " 1 , 3,5 , 4 , 5 , 6 \r\n", " is damaged: row 2 holds 6 values instead of 5."},
+        {"a time changed that still reads as a number", heading + Row0 + " 1e3 , 3 , 4 , 5 , 6 \r\n",
+         " is damaged: row 2 holds the time \"1e3\" where the run recorded 1."},
+        {"two rows swapped", heading + Row1 + Row0, " is damaged: row 1 holds the time \"1\" where the run recorded 0."},
+    };
+    for (const FaultCase& c : cases) {
+        TempFolder dir;
+        dir.WriteRaw("Results-FluxReactG.csv", c.bytes);
+        EXPECT_EQ(ReadAll(TwoRowRun(), dir, TempFileId::FluxReactG),
+                  std::string("The temporary result file \"Results-FluxReactG.csv\"") + c.fault)
+            << c.name;
+    }
+
+    TempFolder dir;
+    EXPECT_EQ(ReadAll(TwoRowRun(), dir, TempFileId::FluxReactG),
+              "The temporary result file \"Results-FluxReactG.csv\" could not be read.");
+    const SimState s = TwoRowRun();
+    const RecordedRun run(s);
+    EXPECT_THROW(TempRowReader(run, dir.Path(), TempFileId::FluxReactG), TempFileError);
+}
+
+TEST(TempFileReader, AReadErrorIsRefusedAndNeverTakenForTheEnd)
+{
+    TempFolder dir;
+    const std::string bytes = std::string(Heading) + Row0 + Row1;
+    dir.WriteRaw("Results-FluxReactG.csv", bytes);
+    dir.WriteRaw("Results-FluxReactM.csv", bytes);
+    struct Case {
+        std::size_t goodBytes;
+        const char* fault;
+    };
+    for (const Case c : {Case{bytes.size(), " could not be read to its end."},
+                         Case{bytes.size() - 4, " could not be read to its end."},
+                         Case{20, " could not be read."}}) {
+        testing::FailingRead failing("Results-FluxReactG.csv", c.goodBytes);
+        EXPECT_EQ(ReadAll(TwoRowRun(), dir, TempFileId::FluxReactG),
+                  std::string("The temporary result file \"Results-FluxReactG.csv\"") + c.fault)
+            << c.goodBytes;
+        // Other files read to their end as usual.
+        EXPECT_EQ(ReadAll(TwoRowRun(), dir, TempFileId::FluxReactM), "");
     }
 }
 
-TEST(TempFileReader, TellsACompleteLastLineFromACutOne)
+TEST(TempFileReader, TheRowsAndTimesAreThoseOfTheRecordClock)
 {
-    TempFolder dir;
-    dir.WriteRaw("c.csv", "T\r\nTime (h),A\r\n 1 , 2 \r\n 3 , 4.5E");
-    TempFileReader reader(dir.Path() / "c.csv");
-    EXPECT_TRUE(reader.LineEnded());
-    Fields fields;
-    ASSERT_TRUE(reader.Next(fields));
-    EXPECT_TRUE(reader.LineEnded());
-    ASSERT_TRUE(reader.Next(fields));
-    EXPECT_FALSE(reader.LineEnded());
-    EXPECT_FALSE(reader.Next(fields));
-    EXPECT_FALSE(reader.ReadFailed());
+    SimState s;
+    s.RoomCount = 1;
+    s.TotalTime = 6;
+    s.TimeStep = 0.05f;
+    const RecordedRun run(s);
+    const RunRecordCounts counts = CompleteRunRecords(s.TotalTime, s.TimeStep);
+    EXPECT_EQ(run.Rows(TempFileId::FugacityAll), counts.AllSteps);
+    EXPECT_EQ(run.Rows(TempFileId::Diagram), counts.Interval);
+    ASSERT_EQ(counts.IntervalTimes.size(), static_cast<std::size_t>(counts.Interval));
+    EXPECT_EQ(counts.Interval, 60);
+    for (int row = 0; row < 60; ++row)
+        EXPECT_EQ(run.Time(TempFileId::FluxAdvG, row), counts.IntervalTimes[static_cast<std::size_t>(row)]);
+    // An interval record every 0.1 h but at the end; a row of the every-step
+    // file at every pass, the last at the total time.
+    EXPECT_EQ(run.Time(TempFileId::FluxAdvG, 0), 0.0f);
+    EXPECT_EQ(run.Time(TempFileId::FluxAdvG, 1), 0.1f);
+    EXPECT_EQ(run.Time(TempFileId::FluxAdvG, 59), 5.9f);
+    EXPECT_EQ(run.Time(TempFileId::FugacityAll, 1), 0.05f);
+    EXPECT_EQ(run.Time(TempFileId::FugacityAll, 120), 6.0f);
 }
 
-TEST(TempFileReader, AReadErrorEndsTheLinesButIsNoEndOfFile)
+// The loop writes its times in single precision with seven digits, which
+// near 20 000 h do not tell neighbouring single-precision values apart: the
+// check compares the written text's value, and so passes every time of an
+// undamaged file exactly, in any locale.
+TEST(TempFileReader, TheTimeCheckPassesEveryTimeTheLoopWritesInEveryLocale)
 {
+    testing::DecimalCommaLocale german;
+    ASSERT_TRUE(german.Active()) << german.Error();
     TempFolder dir;
-    dir.WriteSeries("s.csv", 10, 3);
-    std::ifstream in(dir.Path() / "s.csv", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The error strikes in the middle of the sixth data line.
-    std::size_t cut = 0;
-    for (int line = 0; line < 7; ++line)
-        cut = bytes.find('\n', cut) + 1;
-    testing::FailingRead failing("s.csv", cut + 4);
-    TempFileReader reader(dir.Path() / "s.csv");
-    Fields fields;
-    while (reader.Next(fields))
-        EXPECT_FALSE(reader.ReadFailed());
-    EXPECT_TRUE(reader.ReadFailed());
-    EXPECT_EQ(reader.LinesRead(), 5u);
-
-    // Other files read to their end as usual.
-    dir.WriteSeries("other.csv", 10, 3);
-    EXPECT_EQ(ReadTempFile(dir.Path() / "other.csv").lines.size(), 10u);
+    SimState s;
+    s.RoomCount = 1;
+    s.TotalTime = 20000;
+    s.TimeStep = 0.1f;
+    const RecordedRun run(s);
+    ASSERT_EQ(run.Rows(TempFileId::FugacityAll), 200001);
+    TempFileSet files;
+    ASSERT_TRUE(OpenTempFiles(s, files, dir.Path())) << files.Error();
+    int ambiguous = 0;  // times whose text reads back as another single
+    for (std::int64_t row = 0; row < run.Rows(TempFileId::FugacityAll); ++row) {
+        s.CurrentTime = run.Time(TempFileId::FugacityAll, row);
+        WriteFugacityAll(s, files);
+        const auto back = ParseTempFileNumber(FormatNumber(s.CurrentTime));
+        if (static_cast<float>(*back) != s.CurrentTime)
+            ++ambiguous;
+    }
+    ASSERT_TRUE(CloseTempFiles(files)) << files.Error();
+    EXPECT_GT(ambiguous, 0);
+    EXPECT_EQ(ReadAll(s, dir, TempFileId::FugacityAll), "");
 }
 
 TEST(TempFileReader, ParsesTheNumberFormsTheEngineWritesInEveryLocale)
@@ -162,14 +238,6 @@ TEST(TempFileReader, ParsesTheNumberFormsTheEngineWritesInEveryLocale)
     testing::DecimalCommaLocale german;
     ASSERT_TRUE(german.Active()) << german.Error();
     expectCases();
-}
-
-TEST(TempFileReader, FieldOrEmptyGuardsShortLines)
-{
-    const Fields fields{"1", "2"};
-    EXPECT_EQ(FieldOrEmpty(fields, 1), "2");
-    EXPECT_EQ(FieldOrEmpty(fields, 2), "");
-    EXPECT_EQ(FieldOrEmpty({}, 0), "");
 }
 
 }  // namespace
