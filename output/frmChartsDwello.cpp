@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -352,7 +353,13 @@ void frmChartsDwello::Draw(int quantity)
         line->attachAxis(axisY);
     }
     chrtDwello->setVisible(!series_.empty());
-    notice_.Tell(load.fault);
+    // The chart lets go of the axes it replaced only once control is back in
+    // the event loop; a box shown now would stand over old and new axes at
+    // once. A window on the screen tells the fault just after that.
+    if (isVisible())
+        QTimer::singleShot(0, this, [this, fault = std::move(load.fault)] { notice_.Tell(fault); });
+    else
+        notice_.Tell(load.fault);
 }
 
 void frmChartsDwello::chkComp_Click(int /*index*/)

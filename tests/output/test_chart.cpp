@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -433,6 +434,24 @@ TEST_F(ChartWindow, MissingFilesLeaveAUsableWindowAndAreToldOnce)
     EXPECT_TRUE(messages.Asked()[1].prompt.startsWith("The temporary result file \"Results-AmountG.csv\""));
     for (const auto& asked : messages.Asked())
         EXPECT_EQ(asked.title, "Charts");
+}
+
+// On the screen, the chart first lets go of the axes it replaced, then tells:
+// a box in the middle of the redraw would stand over old and new axes.
+TEST_F(ChartWindow, AWindowOnTheScreenTellsAfterItsRedraw)
+{
+    Open(1, false);
+    QFile::remove(FolderText(dir) + "/Results-AmountG.csv");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->OptResult[ChartQuantity::Amount]->setChecked(true);
+    EXPECT_TRUE(messages.Asked().empty());
+    QTest::qWait(0);
+    ASSERT_EQ(messages.Asked().size(), 1u);
+    EXPECT_TRUE(messages.Asked()[0].prompt.startsWith(
+        "The temporary result file \"Results-AmountG.csv\" could not be read."));
+    for (auto* s : window->Chart()->series())
+        EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 0);
 }
 
 TEST_F(ChartWindow, HelpGreysTheTitleWhileTheViewerIsOpen)
