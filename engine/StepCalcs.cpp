@@ -46,19 +46,6 @@ void SplitAmounts(SimState& s, int c, int r)
     s.TotalAmount_mol[c][r] = s.PureAmount_mol[c][r] + s.SorbedAmount_mol[c][r];
 }
 
-// Recomputes the air circulator's fugacity: the value at which what the rooms
-// send into it equals what it returns to them.
-void BalanceAirCirculator(SimState& s)
-{
-    s.ACInflowSum = 0;
-    s.ACOutflowDSum = 0;
-    for (int r = 0; r < s.RoomCount; ++r) {
-        s.ACInflowSum += s.DProcess[Air][AirCirculator][r] * s.Fugacity[Air][r];
-        s.ACOutflowDSum += s.DProcess[AirCirculator][Air][r];
-    }
-    s.ACFugacity = s.ACOutflowDSum != 0 ? s.ACInflowSum / s.ACOutflowDSum : 0.0;
-}
-
 void AirCirculatorAndWaterConc(SimState& s)
 {
     const double M = s.ChemMolarMass;
@@ -405,6 +392,29 @@ void CalcMassBal(SimState& s)
     }
     s.TotalInputs = s.HouseMassEmitted + s.HouseInitialMass + s.HouseMassAdvectedIn;
     s.TotalOutputs = s.HouseMassDegraded + s.HouseMassAdvectedOut + s.HouseMassInSystem;
+}
+
+// ---- One pass ----
+
+void BalanceAirCirculator(SimState& s)
+{
+    s.ACInflowSum = 0;
+    s.ACOutflowDSum = 0;
+    for (int r = 0; r < s.RoomCount; ++r) {
+        s.ACInflowSum += s.DProcess[Air][AirCirculator][r] * s.Fugacity[Air][r];
+        s.ACOutflowDSum += s.DProcess[AirCirculator][Air][r];
+    }
+    s.ACFugacity = s.ACOutflowDSum != 0 ? s.ACInflowSum / s.ACOutflowDSum : 0.0;
+}
+
+void AdvancePass(SimState& s)
+{
+    RungeKuttaStep(s);
+    AccumulateEmissions(s);  // the schedule just integrated
+    CalcEmissions(s);        // the schedule of the coming step
+    CalcAmounts(s);
+    CalcFluxes(s);
+    AccumulateFluxes(s);
 }
 
 bool FugacitiesAreInRange(const SimState& s)

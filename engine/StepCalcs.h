@@ -74,6 +74,21 @@ void AccumulateFluxes(SimState& s);
 // The room and house mass balance, once, at the end of a complete run.
 void CalcMassBal(SimState& s);
 
+// ---- One pass ----
+
+// The air circulator's fugacity from the rooms' air fugacities: the value at
+// which what the rooms send into it equals what it returns to them
+// (ACInflowSum, ACOutflowDSum, ACFugacity). CalcInitialState and CalcAmounts
+// end with it, so a step always starts from the value balanced from the
+// fugacities it starts from.
+void BalanceAirCirculator(SimState& s);
+
+// One pass of the time loop, the pass's CurrentTime already set:
+// RungeKuttaStep under the schedule of the previous CalcEmissions, then
+// AccumulateEmissions, CalcEmissions for the coming step, CalcAmounts,
+// CalcFluxes and AccumulateFluxes.
+void AdvancePass(SimState& s);
+
 // True when every state value, amount, concentration, flux and running sum of
 // the rooms in use is a finite number no larger than 1e280 in magnitude:
 // beyond any physical value, yet far enough from the end of the double range

@@ -152,12 +152,7 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
     for (std::int64_t pass = 1; pass <= passes; ++pass) {
         s.CurrentTime = PassTime(schedule, pass, s.TimeStep);
 
-        RungeKuttaStep(s);
-        AccumulateEmissions(s);  // the schedule just integrated
-        CalcEmissions(s);        // the schedule of the coming step
-        CalcAmounts(s);
-        CalcFluxes(s);
-        AccumulateFluxes(s);
+        AdvancePass(s);
         // Every value derives from the fugacities: those are checked in every
         // pass, the rest before each interval record and before the balance.
         // A pass whose results no house can hold (a step too long for the
