@@ -130,8 +130,8 @@ inline constexpr double ExcessMassTolerance = 0.25;
 bool FugacitiesAreInRange(const SimState& s);
 
 // True when the values that StateIsInRange checks are all finite numbers,
-// however large: tells a run that left any physical range from one whose
-// numbers overflowed or became undefined.
+// however large: tells a run whose results are merely impossible from one
+// whose numbers overflowed or became undefined.
 bool StateIsFinite(const SimState& s);
 
 }  // namespace dwello

@@ -48,13 +48,13 @@ std::string Plain(Number value)
 
 // Why a run stopped when its values left the range of StateIsInRange or no
 // house could hold them (ResultsArePhysical): with every value still finite
-// they are merely beyond anything physical. The suggested maximum time step
+// they are merely impossible. The suggested maximum time step
 // is named as the simulation-time dialog shows it (8.41E-03), the times as
 // they were typed.
 std::string OutOfRangeMessage(const SimState& s, float timeReached)
 {
     std::string message = "The computation was stopped at " + Plain(timeReached) + " h because the results "
-                          + (StateIsFinite(s) ? "have left any physical range. " : "are no longer finite numbers. ");
+                          + (StateIsFinite(s) ? "are no longer physically possible. " : "are no longer finite numbers. ");
     if (static_cast<double>(s.TimeStep) > s.MaxTimeStep)
         message += "The time step of " + Plain(s.TimeStep)
                    + " h is larger than the suggested maximum time step of " + DisplayNumber(s.MaxTimeStep)

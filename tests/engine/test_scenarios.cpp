@@ -123,7 +123,7 @@ TEST(Scenarios, BlownUpRunExitsOneWithOneLine)
     const ToolRun run = RunTool(ScenarioDir / "blow-up.json", folder.Path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(run.err.find("have left any physical range"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("are no longer physically possible"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("suggested maximum time step"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
 }

@@ -372,7 +372,7 @@ struct SpoiledRun {
 
 class SpoiledRuns : public ::testing::TestWithParam<SpoiledRun> {};
 
-TEST_P(SpoiledRuns, SayWhetherTheValuesLeftAnyPhysicalRangeOrStoppedBeingNumbers)
+TEST_P(SpoiledRuns, SayWhetherTheValuesAreImpossibleOrStoppedBeingNumbers)
 {
     ScratchFolder folder;
     SimState s = QuietHouse(1, 0.5f, 5);
@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SpoiledRuns,
     ::testing::Values(
         // Finite, yet far beyond any concentration that can exist.
-        SpoiledRun{"Huge", [](SimState& s) { s.InitConc[Air][0] = 1e292; }, "0", "have left any physical range"},
+        SpoiledRun{"Huge", [](SimState& s) { s.InitConc[Air][0] = 1e292; }, "0", "are no longer physically possible"},
         // An air volume of 0 divides by 0 in the first pass.
         SpoiledRun{"NoAir",
                    [](SimState& s) {

@@ -170,7 +170,7 @@ TEST_P(UnstableRuns, StopBeforeWritingAnImpossibleNumber)
     const auto plain = [](const std::string& number) { return number.substr(1, number.size() - 2); };
     EXPECT_EQ(result.Message,
               "The computation was stopped at " + plain(FormatNumber(s.CurrentTime))
-                  + " h because the results have left any physical range. The time step of "
+                  + " h because the results are no longer physically possible. The time step of "
                   + plain(FormatNumber(s.TimeStep)) + " h is larger than the suggested maximum time step of "
                   + DisplayNumber(s.MaxTimeStep) + " h; use a smaller time step.");
     EXPECT_LT(s.CurrentTime, s.TotalTime);

@@ -411,7 +411,7 @@ TEST_F(Workflow, AnUnstableRunStopsWithTheTimeStepsAndShowsNothing)
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Stopped"));
     const QString prompt = script.Asked()[0].prompt;
-    EXPECT_TRUE(prompt.contains(QStringLiteral("have left any physical range"))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("are no longer physically possible"))) << prompt.toStdString();
     EXPECT_TRUE(prompt.contains(QStringLiteral("The time step of 1 h is larger than the suggested maximum")))
         << prompt.toStdString();
     // The suggested maximum as the simulation-time dialog shows it beside
