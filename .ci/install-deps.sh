@@ -16,6 +16,8 @@ packages=(
   libqt6sql6-sqlite libgl1-mesa-dev
   # the program on a desktop: the X11 platform plugin and a font
   libqt6gui6 qt6-qpa-plugins fonts-dejavu-core
+  # the engine: eigenvalues of a pass of the time loop (header-only)
+  libeigen3-dev
   # tests, benchmark and the scenario runner
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   # the shipped database is built from SQL text

@@ -37,9 +37,10 @@ public:
     virtual void OnRunStopped() {}
 
     // The run could not start or could not go on (times that cannot be run,
-    // a result file that cannot be created or written, values that are no
-    // longer physically possible). The message says what happened; files are
-    // closed and no mass balance is formed.
+    // a time step at which the results would grow without bound, a result
+    // file that cannot be created or written, values that are no longer
+    // physically possible). The message says what happened; files are closed
+    // and no mass balance is formed.
     virtual void OnRunFailed(const std::string& message) { (void)message; }
 };
 

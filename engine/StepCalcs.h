@@ -108,20 +108,33 @@ PhysicalBounds StartPhysicalBounds(const SimState& s);
 
 // Judges the pass just computed (after AccumulateFluxes) and takes its
 // fugacities into the bounds. False when its results are impossible for any
-// house, whatever the integration error of a coarse step:
+// house (a step that keeps the loop bounded, StepKeepsRunBounded, may still
+// be coarse enough to give them):
 // - a fugacity below zero by more than NegativeFugacityTolerance times the
 //   largest fugacity seen so far (round-off stays some 1e-15 of it);
 // - more chemical in the house (sorbed and pure) than has ever entered it
 //   (initial mass, emitted, advected in from outdoors) by more than
-//   ExcessMassTolerance of that. A step far above the suggested maximum that
-//   still stays stable lets the air circulator, whose fugacity is held over
-//   each step, hand back somewhat more than it received (up to about a
-//   fifth); a run that has become unstable grows past any such margin within
-//   a few passes.
+//   ExcessMassTolerance of that.
 // Expects finite values (FugacitiesAreInRange).
 bool ResultsArePhysical(const SimState& s, PhysicalBounds& seen);
 
 inline constexpr double NegativeFugacityTolerance = 1e-9;
+
+// What entered the house is counted exactly (the initial mass, the scheduled
+// emissions, advection in from outdoor air of constant fugacity), so any
+// chemical beyond it is the integration's own error. In the houses tried there
+// is none up to the suggested maximum time step. Above it, the air
+// circulator's fugacity, held over each step at its value from the step's
+// start, hands back more than the rooms sent it while their air loses chemical
+// to the surfaces within the step; the excess grows with the step and the
+// circulator's rate, also in runs whose step keeps the loop bounded. Left to
+// run, one room with a 50/h circulator comes to hold up to 1.4 % more than
+// ever entered at twice the suggested step, 12 % at 5 times and 34 % at 10
+// times (stopped at pass 11, at 26 %); with 500/h, 2.5 % at twice and 25 % at
+// 7 times. A quarter is no bound of the method but the line past which the
+// amounts are too wrong to show: smaller errors, from a step the user chose
+// above the suggested maximum, are shown as computed; larger ones stop the
+// run.
 inline constexpr double ExcessMassTolerance = 0.25;
 
 // The same test for the fugacities alone (the integrated and the reported

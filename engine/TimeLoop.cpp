@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/NumberFormat.h"
+#include "engine/PassStability.h"
 #include "engine/StepCalcs.h"
 #include "engine/TempFiles.h"
 
@@ -46,22 +47,43 @@ std::string Plain(Number value)
     return text.substr(first, last - first + 1);
 }
 
+// The time step against the suggested maximum time step, which is named as
+// the simulation-time dialog shows it (8.41E-03); the time step as it was
+// typed.
+bool AboveSuggestedStep(const SimState& s)
+{
+    return static_cast<double>(s.TimeStep) > s.MaxTimeStep;
+}
+
+std::string UseASmallerStep(const SimState& s)
+{
+    return "The time step of " + Plain(s.TimeStep) + " h is larger than the suggested maximum time step of "
+           + DisplayNumber(s.MaxTimeStep) + " h; use a smaller time step.";
+}
+
 // Why a run stopped when its values left the range of StateIsInRange or no
 // house could hold them (ResultsArePhysical): with every value still finite
-// they are merely impossible. The suggested maximum time step
-// is named as the simulation-time dialog shows it (8.41E-03), the times as
-// they were typed.
+// they are merely impossible.
 std::string OutOfRangeMessage(const SimState& s, float timeReached)
 {
-    std::string message = "The computation was stopped at " + Plain(timeReached) + " h because the results "
-                          + (StateIsFinite(s) ? "are no longer physically possible. " : "are no longer finite numbers. ");
-    if (static_cast<double>(s.TimeStep) > s.MaxTimeStep)
-        message += "The time step of " + Plain(s.TimeStep)
-                   + " h is larger than the suggested maximum time step of " + DisplayNumber(s.MaxTimeStep)
-                   + " h; use a smaller time step.";
-    else
-        message += "Check the inputs; the suggested maximum time step is " + DisplayNumber(s.MaxTimeStep) + " h.";
-    return message;
+    return "The computation was stopped at " + Plain(timeReached) + " h because the results "
+           + (StateIsFinite(s) ? "are no longer physically possible. " : "are no longer finite numbers. ")
+           + (AboveSuggestedStep(s)
+                  ? UseASmallerStep(s)
+                  : "Check the inputs; the suggested maximum time step is " + DisplayNumber(s.MaxTimeStep) + " h.");
+}
+
+// Why a run was refused before its first pass (StepKeepsRunBounded). A step
+// under the suggested maximum can be refused too: the suggestion leaves out
+// the films declared negligible, whose exchange with the air may be faster.
+std::string UnboundedStepMessage(const SimState& s)
+{
+    return "The computation was not started because at this time step its results would grow without bound. "
+           + (AboveSuggestedStep(s) ? UseASmallerStep(s)
+                                    : "The time step of " + Plain(s.TimeStep)
+                                          + " h is within the suggested maximum time step of "
+                                          + DisplayNumber(s.MaxTimeStep)
+                                          + " h, yet too long for this house and chemical; use a smaller time step.");
 }
 
 // The hours of a time value as a message names them.
@@ -126,6 +148,8 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         return Fail(std::move(refusal));
     if (s.RoomCount < 1 || s.RoomCount > RoomSlots)
         return Fail("The house must have 1 to " + std::to_string(RoomSlots) + " rooms.");
+    if (!StepKeepsRunBounded(s))
+        return Fail(UnboundedStepMessage(s));
 
     CalcInitialState(s);
     ClearFluxes(s);
@@ -155,9 +179,10 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
         AdvancePass(s);
         // Every value derives from the fugacities: those are checked in every
         // pass, the rest before each interval record and before the balance.
-        // A pass whose results no house can hold (a step too long for the
-        // integration to stay stable) ends the run before any of its rows
-        // is written.
+        // A pass whose results no house can hold (a step that keeps the loop
+        // bounded, yet so coarse that the values swing below zero or the
+        // house gains chemical) ends the run before any of its rows is
+        // written.
         if (!FugacitiesAreInRange(s) || !ResultsArePhysical(s, bounds))
             return Fail(OutOfRangeMessage(s, s.CurrentTime));
 

@@ -92,14 +92,17 @@ RunRecordCounts CompleteRunRecords(float totalTime, float timeStep);
 //
 // Before any file is opened the run is refused (RunOutcome::Failed, with a
 // one-line message naming the value at fault) when TotalTime or TimeStep is
-// not a finite number greater than 0, or when the run would take more than
-// MaxRunSteps passes.
+// not a finite number greater than 0, when the run would take more than
+// MaxRunSteps passes, or when at this TimeStep the loop would grow without
+// bound (StepKeepsRunBounded); the last names the time step and the
+// suggested maximum time step. A step that keeps the loop bounded runs,
+// however far above the suggested maximum.
 //
 // A pass whose results are physically impossible (ResultsArePhysical: a
-// step too long for the integration to stay stable) or no longer in range
-// ends the run (RunOutcome::Failed) before any of its rows is written, with
-// a message naming the time reached, the time step and the suggested maximum
-// time step.
+// step so coarse that values swing below zero or the house gains chemical)
+// or no longer in range ends the run (RunOutcome::Failed) before any of its
+// rows is written, with a message naming the time reached, the time step and
+// the suggested maximum time step.
 //
 // CalcIdle is false while the loop runs and true again on return, whatever
 // the outcome. StopRequested is only read, never reset.

@@ -35,6 +35,26 @@ inline SimState QuietHouse(int rooms, float timeStep, float totalTime, int kawOp
     return s;
 }
 
+// QuietHouse with every exchange and every loss a thousand times slower: its
+// time loop stays bounded at every step up to a hundred hours and more, so
+// that the tests of times, records and failures may take whatever step they
+// need.
+inline SimState SlowHouse(int rooms, float timeStep, float totalTime, int kawOpt = KawOption::Kaw)
+{
+    SimState s = QuietHouse(rooms, timeStep, totalTime, kawOpt);
+    for (double& coefficient : s.MassTransCoef)
+        coefficient /= 1000;
+    for (auto& from : s.AirExchRate)
+        for (auto& to : from)
+            for (double& rate : to)
+                rate /= 1000;
+    for (double& halfLife : s.ChemHL_h)
+        if (halfLife != NegligibleHalfLife)
+            halfLife *= 1000;
+    CalcParameters(s);
+    return s;
+}
+
 // One room that exchanges nothing with outdoor air or the air circulator and
 // degrades nothing: whatever enters it stays.
 inline SimState ClosedRoom(float timeStep, float totalTime)

@@ -117,16 +117,58 @@ INSTANTIATE_TEST_SUITE_P(Golden, Scenarios,
                              return name;
                          });
 
-TEST(Scenarios, BlownUpRunExitsOneWithOneLine)
+namespace {
+
+struct FailedRun {
+    const char* name;
+    const char* scenario;  // in tests/engine/scenarios
+    double timeStep;       // 0: the scenario's own
+    const char* message;   // after "run_scenario: "
+    bool started;          // the result files were begun
+};
+
+void PrintTo(const FailedRun& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+}  // namespace
+
+class FailedRuns : public ::testing::TestWithParam<FailedRun> {};
+
+TEST_P(FailedRuns, ExitOneWithOneLine)
+{
+    const FailedRun& p = GetParam();
     ScratchFolder folder;
-    const ToolRun run = RunTool(ScenarioDir / "blow-up.json", folder.Path());
+    json scenario = ReadJson(ScenarioDir / (std::string(p.scenario) + ".json"));
+    if (p.timeStep > 0)
+        scenario["TimeStep"] = p.timeStep;
+    std::ofstream(folder / "run.json") << scenario.dump();
+    const ToolRun run = RunTool(folder / "run.json", folder / "out");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(run.err.find("are no longer physically possible"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("suggested maximum time step"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+    EXPECT_EQ(run.err, std::string("run_scenario: ") + p.message + "\n");
+    EXPECT_EQ(std::filesystem::exists(folder / "out"), p.started);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedRuns,
+    ::testing::Values(
+        // The loop would grow without bound at this step: refused before a
+        // file is written.
+        FailedRun{"blow_up", "blow-up", 0,
+                  "The computation was not started because at this time step its results would grow without bound. "
+                  "The time step of 1 h is larger than the suggested maximum time step of 7.75E-03 h; use a smaller "
+                  "time step.",
+                  false},
+        // The sealed room at a step that keeps the loop bounded, yet so
+        // coarse that the first pass swings a surface below zero.
+        FailedRun{"closed_room_at_0_16_h", "closed-room", 0.16,
+                  "The computation was stopped at 0.16 h because the results are no longer physically possible. "
+                  "The time step of 0.16 h is larger than the suggested maximum time step of 9.23E-03 h; use a "
+                  "smaller time step.",
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadScenario {
     const char* json;

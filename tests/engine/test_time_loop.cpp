@@ -92,7 +92,7 @@ TEST_P(RecordTimesTest, IntervalRecordsAndPrintCount)
 {
     const RecordCase& p = GetParam();
     ScratchFolder folder;
-    SimState s = QuietHouse(1, p.timeStep, p.totalTime);
+    SimState s = SlowHouse(1, p.timeStep, p.totalTime);
     ASSERT_EQ(RunSimulation(s, folder.Path()).Outcome, RunOutcome::Complete);
     EXPECT_EQ(s.PrintCount, p.printCount);
     const auto interval = RecordTimes(folder, TempFileId::FugacityOnly100);
@@ -137,7 +137,7 @@ TEST_P(LastPass, EveryStepFileEndsAtTheLastPass)
 {
     const LastPassCase& p = GetParam();
     ScratchFolder folder;
-    SimState s = QuietHouse(1, p.timeStep, p.totalTime);
+    SimState s = SlowHouse(1, p.timeStep, p.totalTime);
     Recorder recorder(s);
     ASSERT_EQ(RunSimulation(s, folder.Path(), &recorder).Outcome, RunOutcome::Complete);
     const auto every = RecordTimes(folder, TempFileId::FugacityAll);
@@ -232,7 +232,7 @@ TEST(TimeLoop, LongRunEndsAtItsTotalTimeWithoutDrift)
 TEST(TimeLoop, ReportsStartProgressAndEnd)
 {
     ScratchFolder folder;
-    SimState s = QuietHouse(2, 0.5f, 5);
+    SimState s = SlowHouse(2, 0.5f, 5);
     Recorder recorder(s);
     const RunResult result = RunSimulation(s, folder.Path(), &recorder);
     EXPECT_EQ(result.Outcome, RunOutcome::Complete);
@@ -333,34 +333,27 @@ TEST(MassBalance, OpenHouseClosesToWithinTheSumsRectangleRule)
 
 // ---- Failures ----
 
-TEST(TimeLoop, StepTooLargeStopsWithAClearErrorAndNoBalance)
+TEST(TimeLoop, StepAtWhichTheLoopGrowsIsRefusedBeforeAnyFile)
 {
     ScratchFolder folder;
     SimState s = QuietHouse(2, 1, 100);
     s.InitConc[Air][0] = 1000;
+    s.PrintCount = 77;
     s.TotalInputs = Sentinel;
     Recorder recorder(s);
-    const RunResult result = RunSimulation(s, folder.Path(), &recorder);
+    const RunResult result = RunSimulation(s, folder / "TempFiles", &recorder);
     ASSERT_EQ(result.Outcome, RunOutcome::Failed);
-    ASSERT_EQ(recorder.events.size(), 2u);
-    EXPECT_EQ(recorder.events[1], "failed: " + result.Message);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"started", "failed: " + result.Message}));
+    EXPECT_TRUE(recorder.progress.empty());
     EXPECT_TRUE(s.CalcIdle);
+    EXPECT_EQ(s.PrintCount, 77);
     EXPECT_EQ(s.TotalInputs, Sentinel);
-
-    const std::string reached = FormatNumber(s.CurrentTime);
-    EXPECT_NE(result.Message.find(reached.substr(1, reached.size() - 2) + " h"), std::string::npos)
-        << result.Message;
+    EXPECT_FALSE(std::filesystem::exists(folder / "TempFiles"));
     // The suggested maximum as the simulation-time dialog shows it.
-    EXPECT_NE(result.Message.find(" " + DisplayNumber(s.MaxTimeStep) + " h"), std::string::npos)
-        << result.Message;
-
-    // Every row that was written holds finite numbers only.
-    for (TempFileId id : AllTempFiles)
-        for (const std::string& line : FileLines(folder, id)) {
-            EXPECT_EQ(line.find("inf"), std::string::npos) << TempFileName(id);
-            EXPECT_EQ(line.find("nan"), std::string::npos) << TempFileName(id);
-        }
-    EXPECT_EQ(RecordTimes(folder, TempFileId::FugacityAll).size(), recorder.progress.size() + 1);
+    EXPECT_EQ(result.Message,
+              "The computation was not started because at this time step its results would grow without bound. "
+              "The time step of 1 h is larger than the suggested maximum time step of "
+                  + DisplayNumber(s.MaxTimeStep) + " h; use a smaller time step.");
 }
 
 struct SpoiledRun {
@@ -375,7 +368,7 @@ class SpoiledRuns : public ::testing::TestWithParam<SpoiledRun> {};
 TEST_P(SpoiledRuns, SayWhetherTheValuesAreImpossibleOrStoppedBeingNumbers)
 {
     ScratchFolder folder;
-    SimState s = QuietHouse(1, 0.5f, 5);
+    SimState s = SlowHouse(1, 0.5f, 5);
     GetParam().spoil(s);
     const RunResult result = RunSimulation(s, folder.Path());
     ASSERT_EQ(result.Outcome, RunOutcome::Failed);
@@ -471,7 +464,7 @@ TEST(TimeLoop, FileThatCannotBeCreatedMeansNoRun)
 {
     ScratchFolder folder;
     std::filesystem::create_directories(folder / "Diagram.csv");
-    SimState s = QuietHouse(1, 0.5f, 5);
+    SimState s = SlowHouse(1, 0.5f, 5);
     Recorder recorder(s);
     const RunResult result = RunSimulation(s, folder.Path(), &recorder);
     EXPECT_EQ(result.Outcome, RunOutcome::Failed);
@@ -486,7 +479,7 @@ TEST(TimeLoop, FileThatCannotBeWrittenFailsTheRun)
         GTEST_SKIP() << "needs /dev/full";
     ScratchFolder folder;
     std::filesystem::create_symlink("/dev/full", folder / "Results-Fugacity-All.csv");
-    SimState s = QuietHouse(1, 0.5f, 5);
+    SimState s = SlowHouse(1, 0.5f, 5);
     s.TotalInputs = Sentinel;
     Recorder recorder(s);
     const RunResult result = RunSimulation(s, folder.Path(), &recorder);
@@ -499,7 +492,7 @@ TEST(TimeLoop, FileThatCannotBeWrittenFailsTheRun)
 TEST(TimeLoop, MissingTempFilesFolderIsCreated)
 {
     ScratchFolder folder;
-    SimState s = QuietHouse(1, 0.5f, 5);
+    SimState s = SlowHouse(1, 0.5f, 5);
     ASSERT_EQ(RunSimulation(s, folder / "TempFiles").Outcome, RunOutcome::Complete);
     EXPECT_EQ(ReadLines(folder / "TempFiles" / "Results-Fugacity-All.csv").size(), 13u);
 }

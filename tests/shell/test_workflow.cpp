@@ -169,6 +169,26 @@ protected:
         ASSERT_EQ(Row(*form), Ready);
     }
 
+    // A complete run, then Compute again at the time step given, which must
+    // fail: the one message it shows. The window is left with no result
+    // window, no chart, no diagram.
+    QString FailedComputeAt(float timeStep)
+    {
+        WalkToCompute();
+        form->cmdCompute->click();
+        EXPECT_EQ(Row(*form), Complete);
+        State().TimeStep = timeStep;
+        ScriptedMessages script;
+        form->cmdCompute->click();
+        EXPECT_EQ(script.Asked().size(), 1u);
+        if (script.Asked().size() != 1)
+            return {};
+        EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Stopped"));
+        EXPECT_EQ(Row(*form), Ready);
+        EXPECT_TRUE(State().CalcIdle);
+        return script.Asked()[0].prompt;
+    }
+
     // Data rows of the every-step fugacity file.
     int FugacityAllRows() const
     {
@@ -397,35 +417,35 @@ TEST_F(Workflow, ARefusedRunNamesTheValueAndTouchesNoFile)
     EXPECT_EQ(FugacityAllRows(), 501);  // no file was touched
 }
 
-TEST_F(Workflow, AnUnstableRunStopsWithTheTimeStepsAndShowsNothing)
+TEST_F(Workflow, AStepAtWhichTheResultsWouldGrowIsRefusedAndTouchesNoFile)
 {
-    WalkToCompute();
-    form->cmdCompute->click();
-    ASSERT_EQ(Row(*form), Complete);
-
     // A step the simulation-time dialog accepts, far above the suggested
-    // maximum: the integration swings below zero at once.
-    State().TimeStep = 1;
-    ScriptedMessages script;
-    form->cmdCompute->click();
-    ASSERT_EQ(script.Asked().size(), 1u);
-    EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Stopped"));
-    const QString prompt = script.Asked()[0].prompt;
-    EXPECT_TRUE(prompt.contains(QStringLiteral("are no longer physically possible"))) << prompt.toStdString();
-    EXPECT_TRUE(prompt.contains(QStringLiteral("The time step of 1 h is larger than the suggested maximum")))
-        << prompt.toStdString();
-    // The suggested maximum as the simulation-time dialog shows it beside
-    // the time step box (8.41E-03), not with fifteen digits.
-    EXPECT_TRUE(prompt.contains(QStringLiteral("suggested maximum time step of ")
-                                + FormatForDisplay(State().MaxTimeStep) + QStringLiteral(" h;")))
-        << prompt.toStdString();
+    // maximum: the loop would grow without bound in this house. The
+    // suggested maximum as the simulation-time dialog shows it beside the
+    // time step box (4.91E-03), not with fifteen digits.
+    const QString prompt = FailedComputeAt(1);
+    EXPECT_EQ(prompt,
+              QStringLiteral("The calculations could not be completed.\nThe computation was not started because at "
+                             "this time step its results would grow without bound. The time step of 1 h is larger "
+                             "than the suggested maximum time step of ")
+                  + FormatForDisplay(State().MaxTimeStep) + QStringLiteral(" h; use a smaller time step."));
+    EXPECT_EQ(FugacityAllRows(), 501);  // no file was touched
+}
 
-    EXPECT_EQ(Row(*form), Ready);  // no result window, no chart, no diagram
-    EXPECT_TRUE(State().CalcIdle);
+TEST_F(Workflow, ACoarseRunStopsAtItsFirstImpossiblePassAndShowsNothing)
+{
+    // A step that keeps the loop bounded, yet so coarse that the first pass
+    // swings a fugacity below zero.
+    const QString prompt = FailedComputeAt(0.1f);
+    EXPECT_TRUE(prompt.contains(QStringLiteral(
+        "The computation was stopped at 0.1 h because the results are no longer physically possible.")))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("The time step of 0.1 h is larger than the suggested maximum")))
+        << prompt.toStdString();
     QFile file(QDir(temp.path()).filePath(QStringLiteral("Results-Fugacity-All.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains(",-"));
-    EXPECT_LT(FugacityAllRows(), 6);
+    EXPECT_EQ(FugacityAllRows(), 1);  // time zero only
 }
 
 TEST_F(Workflow, QuitDuringARunStopsItAtTheNextYieldThenEnds)
