@@ -2,6 +2,7 @@
 
 #include "chemical/CancelChemProp.h"
 #include "shell/DialogBits.h"
+#include "shell/DatabaseFlow.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmdbClarify.h"
 #include "shell/AppState.h"
@@ -292,7 +293,7 @@ void frmChemProp::Form_Load()
     const DbResult<QList<TableEntry>> entries =
         readable.ok() ? dBChemData.Table().loadEntries() : DbResult<QList<TableEntry>>{readable, {}};
     dBChemData.CurrentRow.reset();
-    if (ReadSucceeded(entries.status, parentWidget()) && !entries.value.isEmpty()) {
+    if (ReadSucceededElseReport(entries.status, parentWidget()) && !entries.value.isEmpty()) {
         cboChemName->SetNames(db::namesOf(entries.value));
         // The first record in table order, not the first name of the list.
         dBChemData.CurrentRow = entries.value.first().row;
@@ -331,7 +332,7 @@ bool frmChemProp::SetFormValues()
     const DbResult<ChemicalRecord> record = dBChemData.Read();
     // A record that cannot be read is reported, and every control keeps what
     // it showed; the callers put back the name that goes with it.
-    if (!ReadSucceeded(record.status, isVisible() ? this : parentWidget()))
+    if (!ReadSucceededElseReport(record.status, isVisible() ? this : parentWidget()))
         return false;
     ShowRecord(record.value);
     return true;
@@ -518,7 +519,7 @@ bool frmChemProp::Search_ChemDB()
     const auto found = dBChemData.Table().search(cboChemName->currentText());
     // A table that cannot be read is no table without the name: the search
     // has no answer, and the data control stays where it was.
-    const bool read = ReadSucceeded(found.status, this);
+    const bool read = ReadSucceededElseReport(found.status, this);
     if (read) {
         Shell().ChemInDatabase = found.value.has_value();
         dBChemData.CurrentRow = found.value;
@@ -532,7 +533,7 @@ bool frmChemProp::CompareFields()
     Shell().EntryMatchesRecord = true;
     SetHourglass();
     const DbResult<ChemicalRecord> read = dBChemData.Read();
-    if (!ReadSucceeded(read.status, this)) {
+    if (!ReadSucceededElseReport(read.status, this)) {
         Shell().EntryMatchesRecord = false;
         SetDefaultPointer();
         return read.status.fault == DbFault::BadRecord;

@@ -63,7 +63,7 @@ public:
 
     // ---- Public methods ----
     // The reads below give false when the table could not be read; the user
-    // has been told (ReadSucceeded) and the caller ends its action.
+    // has been told (ReadSucceededElseReport) and the caller ends its action.
     //
     // Looks for the name box's text in the table, ignoring letter case; sets
     // ChemInDatabase and leaves the record found current.

@@ -2,6 +2,7 @@
 
 #include "shell/ElidedLabel.h"
 #include "shell/DialogBits.h"
+#include "shell/DatabaseFlow.h"
 #include "chemical/frmChemProp.h"
 #include "shell/AppState.h"
 #include "shell/MessageBox.h"
@@ -440,7 +441,7 @@ bool frmConfirmChem::UpdateChemProp()
     // Everything is read before anything is shown: a read that fails leaves
     // the chemical dialog as it was, but for its name list once that is read.
     const auto entries = c.dBChemData.Table().loadEntries();
-    if (!ReadSucceeded(entries.status, this))
+    if (!ReadSucceededElseReport(entries.status, this))
         return false;
     c.cboChemName->SetNames(db::namesOf(entries.value));
     // The record just written, or the first one.
@@ -456,7 +457,7 @@ bool frmConfirmChem::UpdateChemProp()
     std::optional<ChemicalRecord> record;
     if (row) {
         const DbResult<ChemicalRecord> read = c.dBChemData.Table().read(*row);
-        if (!ReadSucceeded(read.status, this))
+        if (!ReadSucceededElseReport(read.status, this))
             return false;
         record = read.value;
     }

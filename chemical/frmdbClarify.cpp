@@ -1,6 +1,7 @@
 #include "chemical/frmdbClarify.h"
 
 #include "shell/DialogBits.h"
+#include "shell/DatabaseFlow.h"
 #include "shell/ElidedLabel.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
@@ -176,7 +177,7 @@ void frmdbClarify::cmdOK_Click()
         const auto found = table.search(name);
         // Without the stored names nothing may be added under this one: the
         // failure is told and the dialog stays as it was.
-        if (!ReadSucceeded(found.status, this))
+        if (!ReadSucceededElseReport(found.status, this))
             return;
         SetDefaultPointer();
         if (found.value) {

@@ -2,6 +2,7 @@
 
 #include "shell/ElidedLabel.h"
 #include "shell/DialogBits.h"
+#include "shell/DatabaseFlow.h"
 #include "house/HouseWidgets.h"
 #include "house/frmHouseProp.h"
 #include "shell/AppState.h"
@@ -436,7 +437,7 @@ bool frmConfirmHouse::UpdateHouseProp()
     // the house dialog as it was, but for its name list once that is read.
     const StoredHouseTable table = house_.HouseData();
     const auto entries = table.loadEntries();
-    if (!ReadSucceeded(entries.status, this))
+    if (!ReadSucceededElseReport(entries.status, this))
         return false;
     house_.cboHouseName->SetNames(db::namesOf(entries.value));
     std::optional<RowId> row;
@@ -450,7 +451,7 @@ bool frmConfirmHouse::UpdateHouseProp()
     DbResult<StoredHouse> read{DbStatus::failure(DbFault::RecordGone, {}), {}};
     if (row) {
         read = table.readStored(*row);
-        if (!ReadSucceeded(read.status, this))
+        if (!ReadSucceededElseReport(read.status, this))
             return false;
     }
 

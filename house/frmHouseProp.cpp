@@ -4,6 +4,7 @@
 #include "house/frmHouseProp.h"
 
 #include "shell/DialogBits.h"
+#include "shell/DatabaseFlow.h"
 #include "chemical/frmdbClarify.h"
 #include "house/CancelHouseProp.h"
 #include "house/HouseWidgets.h"
@@ -340,7 +341,7 @@ void frmHouseProp::Form_Load()
     // opens with an empty list and empty boxes.
     const DbStatus readable = HouseData().check();
     const auto entries = readable.ok() ? HouseData().loadEntries() : DbResult<QList<TableEntry>>{readable, {}};
-    if (ReadSucceeded(entries.status, parentWidget())) {
+    if (ReadSucceededElseReport(entries.status, parentWidget())) {
         cboHouseName->SetNames(db::namesOf(entries.value));
         if (!entries.value.isEmpty())
             currentRecord_ = entries.value.first().row;

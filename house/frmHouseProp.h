@@ -50,7 +50,7 @@ public:
 
     // ---- Public methods ----
     // The reads below give false when the table could not be read; the user
-    // has been told (ReadSucceeded) and the caller ends its action.
+    // has been told (ReadSucceededElseReport) and the caller ends its action.
     //
     // Field checks; the outcome is Shell().FieldError (the caller clears it).
     void CheckFields();

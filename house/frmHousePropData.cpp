@@ -4,6 +4,7 @@
 #include "house/frmHouseProp.h"
 
 #include "shell/DialogBits.h"
+#include "shell/DatabaseFlow.h"
 #include "shell/AppState.h"
 #include "shell/Format.h"
 #include "shell/NorvCheckBox.h"
@@ -181,7 +182,7 @@ bool frmHouseProp::Search_HouseDB()
     const auto found = HouseData().search(cboHouseName->currentText());
     // A table that cannot be read is no table without the name: the search
     // has no answer, and the current record stays.
-    const bool read = ReadSucceeded(found.status, isVisible() ? this : parentWidget());
+    const bool read = ReadSucceededElseReport(found.status, isVisible() ? this : parentWidget());
     if (read) {
         currentRecord_ = found.value;
         Shell().HouseInDatabase = found.value.has_value();
@@ -235,7 +236,7 @@ bool frmHouseProp::SetFormValues()
     const auto read = ReadCurrent();
     // A record that cannot be read is reported, and every box keeps what it
     // showed; the callers put back the name that goes with it.
-    if (!ReadSucceeded(read.status, isVisible() ? this : parentWidget()))
+    if (!ReadSucceededElseReport(read.status, isVisible() ? this : parentWidget()))
         return false;
     const StoredHouse& house = read.value;
     const BoxLoad load(*this);
@@ -259,7 +260,7 @@ bool frmHouseProp::CompareFields()
     m.EntryMatchesRecord = true;
     SetHourglass();
     const auto read = ReadCurrent();
-    if (!ReadSucceeded(read.status, this)) {
+    if (!ReadSucceededElseReport(read.status, this)) {
         m.EntryMatchesRecord = false;
         SetDefaultPointer();
         return read.status.fault == DbFault::BadRecord;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/DialogBits.h"
+#include "shell/DatabaseFlow.h"
 #include "chemical/frmdbClarify.h"
 #include "house/StoredHouse.h"
 #include "house/frmConfirmHouse.h"

@@ -1,0 +1,79 @@
+#include "shell/DatabaseFlow.h"
+
+#include "shell/AppState.h"
+#include "shell/DialogBits.h"
+#include "shell/MessageBox.h"
+#include "shell/NameBox.h"
+#include "shell/UiHelpers.h"
+
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <cmath>
+
+namespace dwello {
+
+void ReportDatabaseFault(const QString& message, QWidget* parent)
+{
+    SetDefaultPointer();
+    Shell().MsgAnswer = QString::number(
+        ShowMessage(message, MsgStyle::Exclamation, QString::fromLatin1(DatabaseFaultTitle), parent));
+}
+
+bool ReadSucceededElseReport(const DbStatus& status, QWidget* parent)
+{
+    if (status.ok())
+        return true;
+    ReportDatabaseFault(status.message, parent);
+    return false;
+}
+
+QString StoredFieldText(const QSqlRecord& record, const QString& field)
+{
+    const QVariant value = record.value(field);
+    if (value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("(binary data)");
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number) ? NumberText(number) : value.toString();
+}
+
+void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<RowId>& current,
+                    const std::function<bool()>& show, QWidget* parent)
+{
+    SetHourglass();
+    const DbResult<RowId> row = table.rowOf(box.currentText());
+    const std::optional<RowId> previous = current;
+    bool loaded = ReadSucceededElseReport(row.status, parent);
+    if (loaded) {
+        current = row.value;
+        loaded = show();
+    }
+    if (!loaded) {
+        current = previous;
+        box.PutBackTextBeforePick();
+    }
+    SetDefaultPointer();
+}
+
+void AfterFailedWrite(const DbStatus& status, const QString& title, const QString& nameTakenPrompt,
+                      const QString& nameTakenTitle, NameBox& names, const db::NamedTable& table,
+                      QWidget* parent)
+{
+    SetDefaultPointer();
+    ShellState& m = Shell();
+    if (status.fault == DbFault::NameTaken) {
+        m.MsgAnswer = QString::number(ShowMessage(nameTakenPrompt, m.FieldCheckStyle, nameTakenTitle, parent));
+    } else {
+        const QString prompt = status.message + QStringLiteral("\r\n\r\nThe database was not changed.");
+        m.MsgAnswer = QString::number(ShowMessage(prompt, MsgStyle::Exclamation, title, parent));
+    }
+    SetHourglass();
+    if (const auto stored = table.loadNames(); stored.ok())
+        names.SetNames(stored.value);
+    SetDefaultPointer();
+}
+
+}  // namespace dwello

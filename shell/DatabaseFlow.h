@@ -1,0 +1,61 @@
+// The database flow of the chemical and house dialogs: how they read the
+// stored records they show, tell a read that failed, and end a write that did
+// not happen. Both dialogs follow these rules through the functions below,
+// so that one rule holds for both:
+// - a read that fails is told to the user and never taken as an answer; the
+//   action it serves ends, and the dialog stays as it was;
+// - a write that did not happen is told, and every entry stays as the user
+//   left it.
+#pragma once
+
+#include "shell/Database.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QSqlRecord;
+class QWidget;
+
+namespace dwello {
+
+class NameBox;
+
+// Tells the user that the database file or one of its records cannot be
+// read; `message` says which file or record and what is wrong.
+inline constexpr char DatabaseFaultTitle[] = "Database Error";
+void ReportDatabaseFault(const QString& message, QWidget* parent);
+
+// A read of the database that an action of the chemical or house dialogs
+// rests on (a search, a pick, a comparison, a load): true when it succeeded.
+// A failure is reported to the user first (which file or record, and why: for
+// a lock, that another program is using the file); the action then ends and
+// leaves the dialog as it was.
+bool ReadSucceededElseReport(const DbStatus& status, QWidget* parent);
+
+// A stored field as a box or label shows it when its record holds a value
+// that is no number: a number in the form of NumberText, no value as the
+// empty text, anything else as it is stored.
+QString StoredFieldText(const QSqlRecord& record, const QString& field);
+
+// A pick from the name box of the chemical or house dialog: the record of the
+// picked name becomes `current`, and `show` fills the dialog from it (false
+// when it could not, once it has told the user why). A pick whose record
+// cannot be found or read changes nothing: `current` and the name box go
+// back to what they were, so that the name shown and the values beside it
+// always belong together.
+void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<RowId>& current,
+                    const std::function<bool()>& show, QWidget* parent);
+
+// After a write of `table` that did not happen (`status`), as the chemical and
+// house dialogs end it: tells the user why, then reads the table's names into
+// the name box `names` again when they can be read; every other entry stays
+// as the user left it, and the table holds what it held before. A name
+// stored already is told with `nameTakenPrompt` under `nameTakenTitle` (the
+// dialog's own words), any other failure under `title`.
+void AfterFailedWrite(const DbStatus& status, const QString& title, const QString& nameTakenPrompt,
+                      const QString& nameTakenTitle, NameBox& names, const db::NamedTable& table,
+                      QWidget* parent);
+
+}  // namespace dwello
