@@ -66,7 +66,8 @@ inline constexpr char ChemicalTableName[] = "Chemical Properties";
 //   options not chosen hold what was last stored in them (no value when
 //   never; 0 in a database file made before fields could hold no value,
 //   whose table fills a field left out with its default 0);
-// - add(record), addUnderNewName(record, name): a new record holding the
+// - addNew(record[, newName]): a new record, refused when its name is stored
+//   already in any letter case (DbFault::NameTaken), holding the
 //   name, molar mass, molar volume, data temperature and five half-lives and
 //   only the flag and fields of the chosen options;
 // - change(row, record): the same fields written over the record `row`, the

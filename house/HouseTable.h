@@ -89,7 +89,8 @@ inline constexpr char HouseTableName[] = "House Properties";
 // file anew and reads or writes the table as it is at that moment:
 // - loadEntries(), loadNames(), search(), searchExact(), remove(): db::NamedTable;
 // - read(row): the stored record, all four room blocks included;
-// - add(record), addUnderNewName(record, name): a new record holding the
+// - addNew(record[, newName]): a new record, refused when its name is stored
+//   already in any letter case (DbFault::NameTaken), holding the
 //   name, NumRooms, Bathroom (when set), the room blocks in use and the ten
 //   shared fields; the other blocks hold no value (the table's default 0
 //   in a database file made before fields could hold no value);

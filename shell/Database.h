@@ -176,6 +176,7 @@ public:
 
     const QString& databasePath() const { return path_; }
     const QString& tableName() const { return table_; }
+    const QString& nameField() const { return nameField_; }
 
     // Every stored name with its row, in table order.
     DbResult<QList<TableEntry>> loadEntries() const;
@@ -246,32 +247,23 @@ public:
     // read() takes (db::checkTable).
     DbStatus check() const { return checkTable(databasePath(), tableName(), storedFields()); }
 
-    // Stores `record` as a new record and gives its row; the fields that the
-    // record's options leave out keep the table's defaults. The name is
-    // stored as given, whatever the table holds already.
-    DbResult<RowId> add(const Record& record) const { return insertRow(writtenFields(record)); }
-
-    // The same under `newName` in place of the record's own name.
-    DbResult<RowId> addUnderNewName(const Record& record, const QString& newName) const
-    {
-        QList<FieldValue> fields = writtenFields(record);
-        fields.first().value = newName;
-        return insertRow(fields);
-    }
-
-    // An addition as the dialogs make it: `record` under its own name, or
-    // under `newName` when one is given, stored only when no record has that
-    // name in any letter case (DbFault::NameTaken otherwise). The check and
-    // the insert are one write transaction.
+    // Stores `record` as a new record, under its own name or under `newName`
+    // when one is given, and gives its row; the fields that the record's
+    // options leave out keep the table's defaults. Stored only when no record
+    // has that name in any letter case (DbFault::NameTaken otherwise): the
+    // check and the insert are one write transaction.
     DbResult<RowId> addNew(const Record& record, const std::optional<QString>& newName = {}) const
     {
         QList<FieldValue> fields = writtenFields(record);
-        if (newName)
-            fields.first().value = *newName;
+        if (newName) {
+            for (FieldValue& field : fields)
+                if (field.field == nameField())
+                    field.value = *newName;
+        }
         return insertRow(fields, true);
     }
 
-    // Overwrites the record `row` with the same fields that add() writes, the
+    // Overwrites the record `row` with the same fields that addNew() writes, the
     // name included (so its letter case becomes that of `record`); the fields
     // that the record's options leave out keep what they held.
     DbStatus change(RowId row, const Record& record) const
@@ -280,7 +272,7 @@ public:
     }
 
 protected:
-    // The fields that a write stores, the name first.
+    // The fields that a write stores, the name among them.
     virtual QList<FieldValue> writtenFields(const Record& record) const = 0;
     // Reads every field of a stored record, stopping at the first that fails.
     virtual DbStatus fromStored(const QSqlRecord& stored, Record& record) const = 0;

@@ -131,7 +131,7 @@ protected:
     {
         ChemicalTable table(db.path());
         for (const ChemicalRecord& r : records)
-            EXPECT_TRUE(table.add(r).ok());
+            EXPECT_TRUE(table.addNew(r).ok());
         dlg = std::make_unique<frmChemProp>();
         dlg->show();
         QApplication::setActiveWindow(dlg.get());

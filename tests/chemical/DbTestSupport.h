@@ -130,13 +130,33 @@ private:
     int before_;
 };
 
-// Adds `record` to `table`, failing the running test when that fails.
+// Adds `record` to `table` as the program does, failing the running test
+// when that fails.
 template <typename Table, typename Record>
 RowId AddOk(const Table& table, const Record& record)
 {
-    const auto added = table.add(record);
+    const auto added = table.addNew(record);
     EXPECT_TRUE(added.ok()) << added.status.message.toStdString();
     return added.value;
+}
+
+// Adds `record` to `table` under `name` as another program may: also when
+// the table holds that name already in some letter case, which the program
+// itself refuses. The record is added under a name of its own, which the
+// file then changes to `name`.
+template <typename Table, typename Record>
+RowId AddAsAnotherProgram(const TempDatabase& db, const Table& table, const Record& record,
+                          const QString& name)
+{
+    static int added = 0;
+    const auto stored = table.addNew(record, QStringLiteral("placeholder %1").arg(++added));
+    EXPECT_TRUE(stored.ok()) << stored.status.message.toStdString();
+    QString quoted = name;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    db.Sql(QStringLiteral("UPDATE \"%1\" SET \"%2\" = '%3' WHERE rowid = %4;")
+               .arg(table.tableName(), table.nameField(), quoted)
+               .arg(stored.value));
+    return stored.value;
 }
 
 // Reads the record `row` of `table`, failing the running test when that fails.

@@ -125,7 +125,7 @@ TEST_F(ChemDialogTest, PickingComparesTheNameExactly)
     ChemicalRecord upper = testing::Anthracene();
     upper.ChemName = "ANTHRACENE";
     upper.MolarMass = 1;
-    ChemicalTable(db.path()).add(upper);
+    testing::AddAsAnotherProgram(db, ChemicalTable(db.path()), upper, "ANTHRACENE");
     dlg = std::make_unique<frmChemProp>();
     Pick("ANTHRACENE");
     EXPECT_EQ(dlg->txtMolMass->text(), "1");

@@ -78,7 +78,7 @@ TEST_F(ChemicalTableTest, NamesComeInTableOrder)
 TEST_F(ChemicalTableTest, SearchIgnoresCaseKeepsBlanksAndTakesTheFirst)
 {
     const RowId lower = Add(FullChemical("chloroform", 0, 0));
-    const RowId upper = Add(FullChemical("CHLOROFORM", 0, 0));
+    const RowId upper = testing::AddAsAnotherProgram(db, table, FullChemical("CHLOROFORM", 0, 0), "CHLOROFORM");
     const RowId mixed = Add(FullChemical("Naphthalene", 0, 0));
     const RowId blank = Add(FullChemical(" Diazinon", 0, 0));
     const RowId umlaut = Add(FullChemical(QString::fromUtf8("Ölsäure-Ester"), 0, 0));
@@ -135,8 +135,10 @@ TEST_F(ChemicalTableTest, AddWritesOnlyTheChosenOptions)
         {1, 2, {"LogKow", "WatSol", "VapPress", "MeltPt"}},
         {std::nullopt, std::nullopt, {}},
     };
+    int added = 0;
     for (const Case& c : cases) {
-        const ChemicalRecord chemical = FullChemical("Test", c.partition, c.kaw);
+        const QString name = QStringLiteral("Test %1").arg(++added);
+        const ChemicalRecord chemical = FullChemical(name, c.partition, c.kaw);
         const RowId row = Add(chemical);
         const ChemicalRecord back = Read(row);
         EXPECT_EQ(back.PartitionFlag, c.partition);
@@ -158,7 +160,7 @@ TEST_F(ChemicalTableTest, AddWritesOnlyTheChosenOptions)
             EXPECT_EQ(read[i].has_value(), written) << field;
         }
         EXPECT_EQ(back.HLSoft_h, chemical.HLSoft_h);
-        EXPECT_EQ(back.ChemName, "Test");
+        EXPECT_EQ(back.ChemName, name);
     }
 }
 
@@ -166,7 +168,8 @@ TEST_F(ChemicalTableTest, ChangeRewritesTheFoundRecordAndKeepsOtherOptionsFields
 {
     const ChemicalRecord original = FullChemical("Naphthalene", 0, 2);
     const RowId first = Add(original);
-    const RowId second = Add(FullChemical("NAPHTHALENE", 0, 2, 100));
+    const RowId second =
+        testing::AddAsAnotherProgram(db, table, FullChemical("NAPHTHALENE", 0, 2, 100), "NAPHTHALENE");
 
     const auto found = table.search("naphthalene");
     ASSERT_TRUE(found.ok());
@@ -196,10 +199,10 @@ TEST_F(ChemicalTableTest, ChangeRewritesTheFoundRecordAndKeepsOtherOptionsFields
     EXPECT_EQ(table.loadNames().value, (QStringList{"NaPhThAlEnE", "NAPHTHALENE"}));
 }
 
-TEST_F(ChemicalTableTest, AddUnderNewNameStoresTheNewName)
+TEST_F(ChemicalTableTest, AddUnderANewNameStoresTheNewName)
 {
     Add(FullChemical("Chloroform", 1, 1));
-    const auto added = table.addUnderNewName(FullChemical("Chloroform", 1, 1, 2), "Chloroform (wet)");
+    const auto added = table.addNew(FullChemical("Chloroform", 1, 1, 2), "Chloroform (wet)");
     ASSERT_TRUE(added.ok());
     EXPECT_EQ(Read(added.value).ChemName, "Chloroform (wet)");
     EXPECT_EQ(Read(added.value).Henry, 45.0);
@@ -210,7 +213,7 @@ TEST_F(ChemicalTableTest, DeleteRemovesOnlyTheFoundRecord)
 {
     Add(FullChemical("Diazinon", 1, 0));
     Add(FullChemical("Permethrin", 0, 0));
-    Add(FullChemical("DIAZINON", 1, 0));
+    testing::AddAsAnotherProgram(db, table, FullChemical("DIAZINON", 1, 0), "DIAZINON");
 
     const auto found = table.search("diazinon");
     ASSERT_TRUE(found.ok() && found.value);
@@ -229,9 +232,9 @@ TEST_F(ChemicalTableTest, DeleteRemovesOnlyTheFoundRecord)
 // quotes, separators, wildcards and non-ASCII letters as the very same text.
 TEST_F(ChemicalTableTest, ValuesAndNamesRoundTripExactly)
 {
-    const double values[] = {NegligibleValue, NegligibleHalfLife, 0.1, 1.0 / 3, -273.15,
+    const double values[] = {NegligibleHalfLife, 0.1, 1.0 / 3, -273.15,
                              std::numeric_limits<double>::denorm_min(),
-                             std::numeric_limits<double>::max(), 4.0};
+                             std::numeric_limits<double>::max(), 4.0, NegligibleValue};
     const char* names[] = {"O'Brien's solvent",
                            "2,4-D, 50% in \"oil\"",
                            "100% _pure_ [x]",
@@ -245,7 +248,13 @@ TEST_F(ChemicalTableTest, ValuesAndNamesRoundTripExactly)
             c.HLAero_h = value;
             c.LogKow = value;
             c.MeltPt = value;
-            const ChemicalRecord back = Read(Add(c));
+            // One record of the name at a time, the one of the last value
+            // kept.
+            const RowId row = Add(c);
+            const ChemicalRecord back = Read(row);
+            if (value != NegligibleValue) {
+                EXPECT_TRUE(table.remove(row));
+            }
             EXPECT_EQ(back.ChemName, QString::fromUtf8(name));
             for (const StoredNumber& stored : {back.MolarVol, back.HLAero_h, back.LogKow, back.MeltPt})
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(stored.value()), std::bit_cast<std::uint64_t>(value))
@@ -268,7 +277,7 @@ TEST_F(ChemicalTableTest, MissingFileIsReportedAndNotCreated)
         const ChemicalTable absent(path);
         const ChemicalRecord c = FullChemical("Chloroform", 1, 1);
         const DbStatus statuses[] = {absent.loadNames().status, absent.search("Chloroform").status,
-                                     absent.read(1).status,       absent.add(c).status,
+                                     absent.read(1).status,       absent.addNew(c).status,
                                      absent.change(1, c),         absent.remove(1)};
         for (const DbStatus& status : statuses) {
             EXPECT_EQ(status.fault, DbFault::MissingFile);
@@ -286,7 +295,7 @@ TEST_F(ChemicalTableTest, FailedWritesAreReportedAndStoreNothing)
     // A value the table refuses (NaN would be stored as no value).
     ChemicalRecord bad = FullChemical("Bad", 0, 0);
     bad.MolarMass = std::nan("");
-    const auto added = table.add(bad);
+    const auto added = table.addNew(bad);
     EXPECT_EQ(added.status.fault, DbFault::Failed);
     EXPECT_FALSE(added.status.message.isEmpty());
     EXPECT_EQ(Count(), 1);
@@ -308,7 +317,7 @@ TEST_F(ChemicalTableTest, FailedWritesAreReportedAndStoreNothing)
     // The table is gone: every operation says so.
     db.Sql("DROP TABLE \"Chemical Properties\";");
     const DbStatus statuses[] = {table.loadNames().status, table.search("x").status,
-                                 table.read(row).status,   table.add(original).status,
+                                 table.read(row).status,   table.addNew(original).status,
                                  table.change(row, original), table.remove(row)};
     for (const DbStatus& status : statuses) {
         EXPECT_EQ(status.fault, DbFault::Failed);

@@ -90,7 +90,7 @@ TEST_F(HouseTableTest, SearchIgnoresCaseKeepsBlanksAndTakesTheFirst)
 {
     const RowId mixed = Add(FullHouse("Sorvan - Standard Environment", 3));
     const RowId lower = Add(FullHouse("halvik environment", 2));
-    const RowId upper = Add(FullHouse("HALVIK ENVIRONMENT", 2));
+    const RowId upper = testing::AddAsAnotherProgram(db, table, FullHouse("HALVIK ENVIRONMENT", 2), "HALVIK ENVIRONMENT");
     const RowId blank = Add(FullHouse(" Cottage", 1));
 
     struct Case {
@@ -133,7 +133,7 @@ TEST_F(HouseTableTest, AddWritesOnlyTheRoomBlocksInUse)
         {5, {true, true, true, false}},
     };
     for (const Case& c : cases) {
-        const HouseRecord house = FullHouse("House", c.rooms);
+        const HouseRecord house = FullHouse(QStringLiteral("House of %1 rooms").arg(c.rooms), c.rooms);
         const RowId row = Add(house);
         const HouseRecord back = Read(row);
         EXPECT_EQ(back.NumRooms, c.rooms);
@@ -150,7 +150,7 @@ TEST_F(HouseTableTest, ChangeKeepsTheRoomBlocksBeyondTheNewCount)
 {
     const HouseRecord original = FullHouse("Sorvan", 3);
     const RowId first = Add(original);
-    const RowId second = Add(FullHouse("SORVAN", 3, 50));
+    const RowId second = testing::AddAsAnotherProgram(db, table, FullHouse("SORVAN", 3, 50), "SORVAN");
 
     const auto found = table.search("sorvan");
     ASSERT_TRUE(found.ok());
@@ -206,6 +206,7 @@ TEST_F(HouseTableTest, BathroomIsStoredOnlyForTheCaptionsNoAndYes)
 
     // A new record without a caption holds no bathroom value.
     house.Bathroom.reset();
+    house.HouseName = "Bath without a caption";
     EXPECT_EQ(Read(Add(house)).Bathroom, std::nullopt);
 }
 
@@ -232,7 +233,7 @@ TEST_F(HouseTableTest, DeleteRemovesOnlyTheFoundRecord)
 {
     Add(FullHouse("Halvik Environment", 2));
     Add(FullHouse("Cottage", 1));
-    Add(FullHouse("HALVIK ENVIRONMENT", 2));
+    testing::AddAsAnotherProgram(db, table, FullHouse("HALVIK ENVIRONMENT", 2), "HALVIK ENVIRONMENT");
     const auto found = table.search("halvik environment");
     ASSERT_TRUE(found.ok() && found.value);
     ASSERT_TRUE(table.remove(*found.value));
@@ -254,14 +255,14 @@ TEST_F(HouseTableTest, FailuresAreReportedAndStoreNothing)
     const QString missing = db.folder() + "/absent.sqlite";
     const HouseTable absent(missing);
     for (const DbStatus& status : {absent.loadNames().status, absent.read(row).status,
-                                   absent.add(house).status, absent.change(row, house),
+                                   absent.addNew(house).status, absent.change(row, house),
                                    absent.remove(row)})
         EXPECT_EQ(status.fault, DbFault::MissingFile);
     EXPECT_FALSE(QFileInfo::exists(missing));
 
     db.Sql("DROP TABLE \"House Properties\";");
     for (const DbStatus& status : {table.loadNames().status, table.read(row).status,
-                                   table.add(house).status, table.change(row, house),
+                                   table.addNew(house).status, table.change(row, house),
                                    table.remove(row)}) {
         EXPECT_EQ(status.fault, DbFault::Failed);
         EXPECT_TRUE(status.message.contains("House Properties")) << status.message.toStdString();
