@@ -129,8 +129,9 @@ bool writePermitted(const QFileInfo& file)
     return (file.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) != 0;
 }
 
-// What keeps `file` from being opened as a database file: it is missing, or
-// something other than a file stands in its place.
+// What keeps `file` from being opened as a database file: it is missing,
+// something other than a file stands in its place, or it is empty (SQLite
+// would take an empty file for a database without tables).
 DbStatus fileFault(const QFileInfo& file)
 {
     const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
@@ -145,6 +146,12 @@ DbStatus fileFault(const QFileInfo& file)
     if (!file.isFile()) {
         return DbStatus::failure(DbFault::Failed,
                                  QStringLiteral("The database file \"%1\" is not a file.").arg(shown));
+    }
+    if (file.size() == 0) {
+        return DbStatus::failure(
+            DbFault::Failed,
+            QStringLiteral("The database file \"%1\" is empty (0 bytes): it is not a database of this program.")
+                .arg(shown));
     }
     return {};
 }
@@ -551,10 +558,6 @@ DbStatus checkTable(const QString& path, const QString& table, const QStringList
     const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
     if (const DbStatus fault = fileFault(file); !fault.ok())
         return fault;
-    if (file.size() == 0) {
-        return DbStatus::failure(DbFault::Failed,
-                                 QStringLiteral("The database file \"%1\" is empty.").arg(shown));
-    }
     QStringList present;
     const DbStatus read = select(
         path, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table},

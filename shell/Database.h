@@ -11,7 +11,8 @@
 // While another program holds the file's lock, every operation waits a short,
 // bounded time (LockWait) for it to be freed before it gives up with
 // DbFault::Locked; a file whose permissions grant no one the right to write is
-// opened for reading only, and a write to it fails with DbFault::ReadOnly.
+// opened for reading only, and a write to it fails with DbFault::ReadOnly. An
+// empty file is no database: every operation on it says so.
 #pragma once
 
 #include <QList>

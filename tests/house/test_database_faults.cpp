@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -521,7 +522,9 @@ struct FailedWrite {
     std::function<void(DatabaseFaults&, std::function<void()> fault)> act;
     std::function<void(DatabaseFaults&)> fault;
     const char* said;          // words of the message
-    bool fileStays;            // the file is still there to compare
+    // What becomes of the file: it stays as it was, it is gone, or it is
+    // left empty.
+    enum class File { Stays, Gone, Empty } file;
 };
 
 class FailedWrites : public DatabaseFaults {};
@@ -573,6 +576,12 @@ void Removed(DatabaseFaults& t)
     QFile::remove(t.db->path());
 }
 
+void Emptied(DatabaseFaults& t)
+{
+    QFile file(t.db->path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+}
+
 void ShippedName(DatabaseFaults& t)
 {
     t.GetParam()->enrich(*t.dialog);
@@ -580,15 +589,21 @@ void ShippedName(DatabaseFaults& t)
     t.GetParam()->nameBox(*t.dialog)->setEditText(QString::fromLatin1(kSorvan).toLower());
 }
 
+using File = FailedWrite::File;
+const char kEmpty[] = "is empty (0 bytes): it is not a database of this program";
+
 const FailedWrite kFailedWrites[] = {
-    {"read-only file, addition", false, NewName, ReadOnly, Add, {}, "read-only", true},
-    {"read-only file, change", false, StoredEnriched, ReadOnly, Change, {}, "read-only", true},
-    {"read-only file, deletion", false, StoredEnriched, ReadOnly, Delete, {}, "read-only", true},
-    {"missing file, addition", false, NewName, {}, Add, Removed, "was not found", false},
-    {"missing file, change", false, StoredEnriched, {}, Change, Removed, "was not found", false},
-    {"missing file, deletion", false, StoredEnriched, {}, Delete, Removed, "was not found", false},
-    {"shipped house, change", true, ShippedName, {}, Change, {}, "supplied with the program", true},
-    {"shipped house, deletion", true, ShippedName, {}, Delete, {}, "supplied with the program", true},
+    {"read-only file, addition", false, NewName, ReadOnly, Add, {}, "read-only", File::Stays},
+    {"read-only file, change", false, StoredEnriched, ReadOnly, Change, {}, "read-only", File::Stays},
+    {"read-only file, deletion", false, StoredEnriched, ReadOnly, Delete, {}, "read-only", File::Stays},
+    {"missing file, addition", false, NewName, {}, Add, Removed, "was not found", File::Gone},
+    {"missing file, change", false, StoredEnriched, {}, Change, Removed, "was not found", File::Gone},
+    {"missing file, deletion", false, StoredEnriched, {}, Delete, Removed, "was not found", File::Gone},
+    {"empty file, addition", false, NewName, {}, Add, Emptied, kEmpty, File::Empty},
+    {"empty file, change", false, StoredEnriched, {}, Change, Emptied, kEmpty, File::Empty},
+    {"empty file, deletion", false, StoredEnriched, {}, Delete, Emptied, kEmpty, File::Empty},
+    {"shipped house, change", true, ShippedName, {}, Change, {}, "supplied with the program", File::Stays},
+    {"shipped house, deletion", true, ShippedName, {}, Delete, {}, "supplied with the program", File::Stays},
 };
 
 TEST_P(FailedWrites, AWriteThatDidNotHappenKeepsEveryControlAsTheUserLeftIt)
@@ -616,11 +631,18 @@ TEST_P(FailedWrites, AWriteThatDidNotHappenKeepsEveryControlAsTheUserLeftIt)
         EXPECT_EQ(Changed(before, Controls(dialog.get())), "");
         EXPECT_EQ(TitleBand(), QString::number(TitleBandColour, 16));
         EXPECT_TRUE(dialog->isVisible());
-        if (write.fileStays) {
+        EXPECT_FALSE(asked.prompt.contains(QStringLiteral("no such table"))) << asked.prompt.toStdString();
+        switch (write.file) {
+        case File::Stays:
             QFile::setPermissions(db->path(), QFile::ReadOwner | QFile::WriteOwner);
             EXPECT_EQ(Dump(), stored);
-        } else {
+            break;
+        case File::Gone:
             EXPECT_FALSE(QFile::exists(db->path()));
+            break;
+        case File::Empty:
+            EXPECT_EQ(QFileInfo(db->path()).size(), 0);
+            break;
         }
     }
 }

@@ -91,7 +91,8 @@ void Replace(const TempDatabase& db, const QByteArray& bytes)
 const FileFault kFileFaults[] = {
     {"missing file", [](const TempDatabase& db, const DialogSide&) { QFile::remove(db.path()); },
      "was not found"},
-    {"empty file", [](const TempDatabase& db, const DialogSide&) { Replace(db, {}); }, "is empty"},
+    {"empty file", [](const TempDatabase& db, const DialogSide&) { Replace(db, {}); },
+     "is empty (0 bytes): it is not a database of this program"},
     {"not a database",
      [](const TempDatabase& db, const DialogSide&) { Replace(db, QByteArray(4096, 'x')); },
      "not a database"},
@@ -157,6 +158,31 @@ TEST_P(UnreadableDatabase, OpeningOnAFileThatCannotBeReadSaysWhichFileAndWhatIsW
         EXPECT_EQ(FileState(broken.path()), before);
         EXPECT_EQ(QDir(broken.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
     }
+}
+
+// A file emptied while the dialog is open (0 bytes, which SQLite would take
+// for a database without tables): a pick says that the file is empty, loads
+// nothing and leaves the file as it is.
+TEST_P(UnreadableDatabase, AFileEmptiedWhileTheDialogIsOpenIsSaidToBeEmpty)
+{
+    auto dialog = Open();
+    ASSERT_TRUE(messages.Asked().empty());
+    const QString nameBefore = nameBox->currentText();
+    const QString shownBefore = fieldBox->text();
+    Replace(db, {});
+
+    Pick(nameBox->itemText(nameBox->currentIndex() == 0 ? 1 : 0));
+
+    ASSERT_EQ(messages.Asked().size(), 1u);
+    const AskedMessage& asked = messages.Asked().front();
+    EXPECT_EQ(asked.title, QString::fromLatin1(DatabaseFaultTitle));
+    EXPECT_TRUE(asked.prompt.contains(QStringLiteral("\"%1\" is empty (0 bytes): it is not a database of this program")
+                                          .arg(QDir::toNativeSeparators(db.path()))))
+        << asked.prompt.toStdString();
+    EXPECT_FALSE(asked.prompt.contains(QStringLiteral("no such table"))) << asked.prompt.toStdString();
+    EXPECT_EQ(nameBox->currentText(), nameBefore);
+    EXPECT_EQ(fieldBox->text(), shownBefore);
+    EXPECT_EQ(QFileInfo(db.path()).size(), 0);
 }
 
 // A stored value that is no number: picking the record reports the record
