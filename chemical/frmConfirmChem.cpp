@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,15 +170,6 @@ void frmConfirmChem::BuildControls()
             FitCaption(w);
 }
 
-bool frmConfirmChem::event(QEvent* event)
-{
-    // Each time the dialog becomes the active window (first shown, or back
-    // from the help viewer) it shows the operation afresh.
-    if (event->type() == QEvent::WindowActivate)
-        FormSettings();
-    return QDialog::event(event);
-}
-
 // ---------------------------------------------------------------------------
 // What the dialog shows
 
@@ -267,14 +257,6 @@ void frmConfirmChem::SetFrames()
     }
 }
 
-void frmConfirmChem::ReportRead(const DbStatus& status)
-{
-    if (status.message == lastReported_)
-        return;
-    lastReported_ = status.message;
-    ReportDatabaseFault(status.message, isVisible() ? this : parentWidget());
-}
-
 void frmConfirmChem::SetFrames_DEL()
 {
     const DbStatus found = FindShownRecord();
@@ -282,7 +264,7 @@ void frmConfirmChem::SetFrames_DEL()
     if (found.ok())
         record = chem_.dBChemData.Read();
     if (!record.ok()) {
-        ReportRead(record.status);
+        ReportDatabaseFault(record.status.message, parentWidget());
         // A record holding a value that is no number is shown as it is
         // stored, so that it can be deleted; any other failure ends the
         // deletion before the dialog shows.
@@ -292,7 +274,6 @@ void frmConfirmChem::SetFrames_DEL()
             loadFailed_ = true;
         return;
     }
-    lastReported_.clear();
     const ChemicalRecord& r = record.value;
     lblMolMass->setText(StoredText(r.MolarMass));
     lblMolVol->setText(StoredText(r.MolarVol));
@@ -323,7 +304,7 @@ void frmConfirmChem::ShowStoredFields(RowId row)
 {
     const auto stored = chem_.dBChemData.Table().readFields(row);
     if (!stored.ok()) {
-        ReportRead(stored.status);
+        ReportDatabaseFault(stored.status.message, parentWidget());
         loadFailed_ = true;
         return;
     }

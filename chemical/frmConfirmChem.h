@@ -12,7 +12,9 @@
 // A write that fails or is refused (a name stored meanwhile, in any letter
 // case) is reported and leaves every entry of the chemical dialog as the
 // user left it; only its name list is read again. A read that fails is
-// reported and ends the action with the chemical dialog as it was.
+// reported and ends the action with the chemical dialog as it was. The table
+// is read when the dialog loads and when the user confirms, never because
+// the dialog becomes the active window again (after its help viewer).
 #pragma once
 
 #include "chemical/ChemicalTable.h"
@@ -87,17 +89,11 @@ public slots:
     // Esc runs the Cancel handler.
     void reject() override;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void BuildControls();
     // Makes the stored record with the shown name current; a failure when
     // the table no longer holds it.
     DbStatus FindShownRecord();
-    // Reports a read that failed, but not the same failure twice in a row
-    // (the display is read again each time the dialog becomes active).
-    void ReportRead(const DbStatus& status);
     // The stored record shown for a deletion when it holds a value that is
     // no number: every field as it is stored.
     void ShowStoredFields(RowId row);
@@ -105,7 +101,6 @@ private:
     frmChemProp& chem_;
     QString newName_;
     bool loadFailed_ = false;
-    QString lastReported_;
 };
 
 // Builds the confirmation dialog for the pending operation and shows it

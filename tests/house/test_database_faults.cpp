@@ -484,6 +484,53 @@ TEST_P(LockedDatabase, ABriefLockIsWaitedOut)
     EXPECT_EQ(Val(ValueBox()->text()), StoredNumber(side.other));
 }
 
+// The deletion confirmation reads the table when it opens and when the user
+// confirms, and not when it becomes the active window again: Help opened
+// from it and closed while another program holds the lock reads nothing,
+// says nothing and leaves the stored values shown.
+TEST_P(LockedDatabase, HelpFromTheDeletionConfirmationReadsNothing)
+{
+    const LockWaitFor shortWait(200);
+    StartCase();
+    Pick(side.stored);
+    ScriptedMessages messages;
+    int helpShown = 0;
+    steps.push_back([this, &messages, &helpShown](QDialog* confirm) {
+        confirm->show();
+        QApplication::setActiveWindow(confirm);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(confirm));
+        const ControlStates shown = Controls(confirm);
+        const QString stored = Dump();
+        TakeLock();
+        SetHelpOpener([confirm, &helpShown](HelpViewerKind, QWidget*, QLabel* title) {
+            // The viewer takes the activation, and gives it back when it closes.
+            QDialog viewer;
+            viewer.show();
+            QApplication::setActiveWindow(&viewer);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&viewer));
+            viewer.hide();
+            QApplication::setActiveWindow(confirm);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(confirm));
+            SetBackColour(title, TitleBandColour);
+            ++helpShown;
+        });
+        for (QPushButton* button : confirm->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&Help"))
+                button->click();
+        SetHelpOpener({});
+        EXPECT_TRUE(messages.Asked().empty()) << messages.Asked().front().prompt.toStdString();
+        EXPECT_EQ(Changed(shown, Controls(confirm)), "");
+        lock.reset();
+        EXPECT_EQ(Dump(), stored);
+        confirm->reject();
+        return confirm->result();
+    });
+    side.remove(*dialog);
+    EXPECT_EQ(helpShown, 1);
+    EXPECT_TRUE(messages.Asked().empty());
+    EXPECT_EQ(Stored(side.stored), 1);
+}
+
 // A name stored meanwhile in other letter case, by another program, between
 // Save and Add: the addition checks in its own write and stores nothing.
 TEST_P(LockedDatabase, AnAdditionNeverStoresANameTwice)
