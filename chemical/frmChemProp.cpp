@@ -287,25 +287,30 @@ void frmChemProp::Form_Load()
     SelectKaw(0);
 
     // A database file that cannot be read is said at once; the dialog then
-    // opens with an empty list. A first record that cannot be read is said
-    // too, and nothing of it, not even its name, is shown.
-    const DbStatus readable = dBChemData.Table().check();
-    const DbResult<QList<TableEntry>> entries =
-        readable.ok() ? dBChemData.Table().loadEntries() : DbResult<QList<TableEntry>>{readable, {}};
-    dBChemData.CurrentRow.reset();
-    if (ReadSucceededElseReport(entries.status, parentWidget()) && !entries.value.isEmpty()) {
-        cboChemName->SetNames(db::namesOf(entries.value));
-        // The first record in table order, not the first name of the list.
-        dBChemData.CurrentRow = entries.value.first().row;
-        if (SetFormValues())
-            ShowName(entries.value.first().name);
-        else
-            dBChemData.CurrentRow.reset();
-    }
+    // opens with an empty list, which the next opening reads again. A first
+    // record that cannot be read is said too, and nothing of it, not even its
+    // name, is shown.
+    LoadNamesAndFirstRecord(*cboChemName, dBChemData.Table(), [this] { return dBChemData.Table().check(); },
+                            dBChemData.CurrentRow, [this] { return SetFormValues(); }, parentWidget());
 
     State().TakeOriginals = true;
     CancelChemProp(*this);
     SetDefaultPointer();
+}
+
+void frmChemProp::setVisible(bool visible)
+{
+    if (visible && !isVisible() && openedBefore_
+        && ReadUnreadNamesAtOpening(*cboChemName, dBChemData.Table(),
+                                    [this] { return dBChemData.Table().check(); }, dBChemData.CurrentRow,
+                                    [this] { return SetFormValues(); }, parentWidget())) {
+        // The first record, loaded as at a first opening, is what Cancel
+        // brings back.
+        State().TakeOriginals = true;
+        CancelChemProp(*this);
+    }
+    openedBefore_ = openedBefore_ || visible;
+    QDialog::setVisible(visible);
 }
 
 void frmChemProp::ShowName(const QString& name)

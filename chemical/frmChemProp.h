@@ -84,6 +84,9 @@ public:
 
     // The loading: name list, first record, cancel snapshot.
     void Form_Load();
+    // Every opening after the first reads again a name list that could not
+    // be read before (ReadUnreadNamesAtOpening).
+    void setVisible(bool visible) override;
 
     // Called after an accepted OK, once the entries are in the state (the
     // main window enables its next step and shows the check mark here).
@@ -172,6 +175,7 @@ private:
     bool CheckPositive(QLineEdit* box);
 
     bool selecting_ = false;
+    bool openedBefore_ = false;
 };
 
 }  // namespace dwello

@@ -337,16 +337,6 @@ void frmHouseProp::Form_Load()
     CentreOnScreen(this);
     ShowRoomTabs(1);
 
-    // A database file that cannot be read is said at once; the dialog then
-    // opens with an empty list and empty boxes.
-    const DbStatus readable = HouseData().check();
-    const auto entries = readable.ok() ? HouseData().loadEntries() : DbResult<QList<TableEntry>>{readable, {}};
-    if (ReadSucceededElseReport(entries.status, parentWidget())) {
-        cboHouseName->SetNames(db::namesOf(entries.value));
-        if (!entries.value.isEmpty())
-            currentRecord_ = entries.value.first().row;
-    }
-
     lblVolFractDustLabel->setText(QStringLiteral("Volume Fraction of Particulate in Air (m") + SuperscriptThree()
                                   + QStringLiteral("/m") + SuperscriptThree() + QStringLiteral(")"));
     for (int i = 0; i < RoomSlots; ++i) {
@@ -364,20 +354,33 @@ void frmHouseProp::Form_Load()
         cboNumRooms->setEditText(QString());
     }
 
-    // The first house in table order; one that cannot be read is said, and
-    // nothing of it, not even its name, is shown.
-    if (currentRecord_) {
-        if (SetFormValues())
-            cboHouseName->ShowName(entries.value.first().name);
-        else
-            currentRecord_.reset();
-    }
+    // A database file that cannot be read is said at once; the dialog then
+    // opens with an empty list and empty boxes, and its next opening reads
+    // the list again. The first house in table order that cannot be read is
+    // said too, and nothing of it, not even its name, is shown.
+    LoadNamesAndFirstRecord(*cboHouseName, HouseData(), [this] { return HouseData().check(); }, currentRecord_,
+                            [this] { return SetFormValues(); }, parentWidget());
 
     State().TakeOriginals = true;
     CancelHouseProp(*this);
 
     SSTab1->setCurrentIndex(0);
     SetDefaultPointer();
+}
+
+void frmHouseProp::setVisible(bool visible)
+{
+    if (visible && !isVisible() && openedBefore_
+        && ReadUnreadNamesAtOpening(*cboHouseName, HouseData(), [this] { return HouseData().check(); },
+                                    currentRecord_, [this] { return SetFormValues(); }, parentWidget())) {
+        // The first house, loaded as at a first opening, is what Cancel
+        // brings back.
+        State().TakeOriginals = true;
+        CancelHouseProp(*this);
+        SSTab1->setCurrentIndex(0);
+    }
+    openedBefore_ = openedBefore_ || visible;
+    QDialog::setVisible(visible);
 }
 
 void frmHouseProp::Form_Activate()

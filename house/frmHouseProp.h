@@ -71,6 +71,9 @@ public:
 
     // ---- Event handlers ----
     void Form_Load();
+    // Every opening after the first reads again a name list that could not
+    // be read before (ReadUnreadNamesAtOpening).
+    void setVisible(bool visible) override;
     void Form_Activate();
     void cboNumRooms_Change();
     void cboNumRooms_Click();
@@ -235,6 +238,7 @@ private:
 
     std::optional<RowId> currentRecord_;
     int loadDepth_ = 0;
+    bool openedBefore_ = false;
 };
 
 }  // namespace dwello

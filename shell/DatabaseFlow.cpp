@@ -40,6 +40,55 @@ QString StoredFieldText(const QSqlRecord& record, const QString& field)
     return ok && std::isfinite(number) ? NumberText(number) : value.toString();
 }
 
+namespace {
+
+DbResult<QList<TableEntry>> ReadEntries(const db::NamedTable& table, const std::function<DbStatus()>& check)
+{
+    const DbStatus readable = check();
+    return readable.ok() ? table.loadEntries() : DbResult<QList<TableEntry>>{readable, {}};
+}
+
+}  // namespace
+
+bool LoadNamesAndFirstRecord(NameBox& box, const db::NamedTable& table, const std::function<DbStatus()>& check,
+                             std::optional<RowId>& current, const std::function<bool()>& show,
+                             QWidget* parent)
+{
+    const DbResult<QList<TableEntry>> entries = ReadEntries(table, check);
+    current.reset();
+    if (!ReadSucceededElseReport(entries.status, parent))
+        return false;
+    box.SetNames(db::namesOf(entries.value));
+    if (entries.value.isEmpty())
+        return true;
+    // The first record in table order, not the first name of the list.
+    current = entries.value.first().row;
+    if (show())
+        box.ShowName(entries.value.first().name);
+    else
+        current.reset();
+    return true;
+}
+
+bool ReadUnreadNamesAtOpening(NameBox& box, const db::NamedTable& table, const std::function<DbStatus()>& check,
+                              std::optional<RowId>& current, const std::function<bool()>& show,
+                              QWidget* parent)
+{
+    if (box.ListRead())
+        return false;
+    SetHourglass();
+    bool loaded = false;
+    if (box.currentText().isEmpty()) {
+        loaded = LoadNamesAndFirstRecord(box, table, check, current, show, parent);
+    } else {
+        const DbResult<QList<TableEntry>> entries = ReadEntries(table, check);
+        if (ReadSucceededElseReport(entries.status, parent))
+            box.SetNames(db::namesOf(entries.value));
+    }
+    SetDefaultPointer();
+    return loaded;
+}
+
 void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<RowId>& current,
                     const std::function<bool()>& show, QWidget* parent)
 {

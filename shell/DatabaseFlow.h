@@ -39,6 +39,30 @@ bool ReadSucceededElseReport(const DbStatus& status, QWidget* parent);
 // empty text, anything else as it is stored.
 QString StoredFieldText(const QSqlRecord& record, const QString& field);
 
+// The name list and the first record in table order, as an opening of the
+// chemical or house dialog loads them: `check` tells whether the database
+// file can be read as holding the table with every field the dialog shows.
+// The names fill `box`, the first record becomes `current` and `show` fills
+// the dialog from it (false when it could not, once it has told the user
+// why); the name box then shows its name. A list that cannot be read is
+// reported and leaves `box` unread (NameBox::ListRead) and `current` empty;
+// a first record that cannot be read leaves `current` empty and nothing of
+// it, not even its name, shown. True when the list was read.
+bool LoadNamesAndFirstRecord(NameBox& box, const db::NamedTable& table, const std::function<DbStatus()>& check,
+                             std::optional<RowId>& current, const std::function<bool()>& show,
+                             QWidget* parent);
+
+// At every opening of the chemical or house dialog after its first: a name
+// list that could not be read before is read again (a failed read is no
+// empty table). When the dialog shows no record yet (its name box is empty,
+// as after a first opening that could not read the table), the first record
+// is loaded as at a first opening; true then, once the list was read, so that
+// the dialog keeps its entries for Cancel anew. Entries of the user's own,
+// shown under a name, stay as they are.
+bool ReadUnreadNamesAtOpening(NameBox& box, const db::NamedTable& table, const std::function<DbStatus()>& check,
+                              std::optional<RowId>& current, const std::function<bool()>& show,
+                              QWidget* parent);
+
 // A pick from the name box of the chemical or house dialog: the record of the
 // picked name becomes `current`, and `show` fills the dialog from it (false
 // when it could not, once it has told the user why). A pick whose record

@@ -54,6 +54,7 @@ void NameBox::SetNames(const QStringList& names)
         addItems(sorted);
         ShowName(text);
     }
+    listRead_ = true;
     FitListWidth();
     UpdateToolTip();
 }

@@ -30,8 +30,12 @@ public:
 
     // Puts a name into the list at its sorted place; the text shown stays.
     void AddName(const QString& name);
-    // Makes `names` the whole list, sorted; the text shown stays.
+    // Makes `names` the whole list, sorted; the text shown stays. The list
+    // then counts as read from the table.
     void SetNames(const QStringList& names);
+    // Whether the list holds names read from the table (SetNames): false
+    // until then, as after a read that failed.
+    bool ListRead() const { return listRead_; }
 
     // Shows `name`, the list standing on the same name when it holds it, so
     // that the arrow keys go on from there; loads nothing.
@@ -62,6 +66,7 @@ private:
     void UpdateToolTip();
 
     QString beforePick_;
+    bool listRead_ = false;
 };
 
 }  // namespace dwello

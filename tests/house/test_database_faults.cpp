@@ -484,6 +484,66 @@ TEST_P(LockedDatabase, ABriefLockIsWaitedOut)
     EXPECT_EQ(Val(ValueBox()->text()), StoredNumber(side.other));
 }
 
+// A lock at the first opening: told, and the dialog opens with an empty list.
+// The list is no answer: the next opening reads it again, and loads the
+// first record as a first opening does (Cancel then brings that back); a
+// name and values the user has entered meanwhile stay. While the lock holds,
+// each opening says so again.
+TEST_P(LockedDatabase, AListThatCouldNotBeReadAtTheFirstOpeningIsReadAtTheNext)
+{
+    const LockWaitFor shortWait(200);
+    const QString first = db->Sql(
+        QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid LIMIT 1;").arg(side.nameField, side.table));
+    const QString stored = Dump();
+    auto reopen = [this] {
+        dialog->hide();
+        dialog->show();
+    };
+    for (const bool ownEntry : {false, true}) {
+        SCOPED_TRACE(ownEntry ? "an entry of the user's own" : "nothing entered");
+        dialog.reset();
+        ScriptedMessages messages;
+        TakeLock();
+        Open();
+        ASSERT_EQ(messages.Asked().size(), 1u);
+        EXPECT_TRUE(messages.Asked().back().prompt.contains(Locked())) << messages.Asked().back().prompt.toStdString();
+        EXPECT_EQ(NameBoxOf()->count(), 0);
+        EXPECT_TRUE(NameBoxOf()->currentText().isEmpty());
+        EXPECT_TRUE(ValueBox()->text().isEmpty());
+
+        // Still locked at the next opening: said again, nothing read.
+        reopen();
+        ASSERT_EQ(messages.Asked().size(), 2u);
+        EXPECT_TRUE(messages.Asked().back().prompt.contains(Locked()));
+        EXPECT_EQ(NameBoxOf()->count(), 0);
+
+        if (ownEntry) {
+            NameBoxOf()->setEditText(QStringLiteral("Brand new"));
+            ValueBox()->setText(QStringLiteral("777"));
+        }
+        lock.reset();
+        reopen();
+        EXPECT_EQ(messages.Asked().size(), 2u);
+        EXPECT_GE(NameBoxOf()->findText(side.stored, Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+        EXPECT_GE(NameBoxOf()->findText(side.other, Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+        if (ownEntry) {
+            EXPECT_EQ(NameBoxOf()->currentText(), QStringLiteral("Brand new"));
+            EXPECT_EQ(ValueBox()->text(), QStringLiteral("777"));
+        } else {
+            EXPECT_EQ(NameBoxOf()->currentText(), first);
+            EXPECT_EQ(Val(ValueBox()->text()), StoredNumber(first));
+            // Cancel brings back the record the opening loaded.
+            ValueBox()->setText(QStringLiteral("5"));
+            dialog->reject();
+            dialog->show();
+            EXPECT_EQ(NameBoxOf()->currentText(), first);
+            EXPECT_EQ(Val(ValueBox()->text()), StoredNumber(first));
+        }
+        EXPECT_EQ(messages.Asked().size(), 2u);
+        EXPECT_EQ(Dump(), stored);
+    }
+}
+
 // The deletion confirmation reads the table when it opens and when the user
 // confirms, and not when it becomes the active window again: Help opened
 // from it and closed while another program holds the lock reads nothing,
