@@ -644,20 +644,18 @@ DbStatus NamedTable::noneChosen() const
                              QStringLiteral("No record of the table \"%1\" is chosen.").arg(table_));
 }
 
-DbResult<RowId> NamedTable::rowOf(const QString& name) const
+DbResult<TableEntry> NamedTable::pickedEntry(const QList<TableEntry>& entries, const QString& name) const
 {
-    const auto entries = loadEntries();
-    DbResult<RowId> result{entries.status, 0};
-    if (!entries.ok())
-        return result;
-    if (const std::optional<RowId> row = findExactName(entries.value, name)) {
-        result.value = *row;
-    } else {
-        result.status = DbStatus::failure(
-            DbFault::RecordGone,
-            QStringLiteral("The record \"%1\" is no longer stored in the table \"%2\".").arg(name, table_));
-    }
-    return result;
+    std::optional<RowId> row = findExactName(entries, name);
+    if (!row)
+        row = findName(entries, name);
+    for (const TableEntry& entry : entries)
+        if (row && entry.row == *row)
+            return {{}, entry};
+    return {DbStatus::failure(
+                DbFault::RecordGone,
+                QStringLiteral("The record \"%1\" is no longer stored in the table \"%2\".").arg(name, table_)),
+            {}};
 }
 
 DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields, bool unique) const

@@ -200,10 +200,12 @@ public:
     // The failure of reading a current record when none is chosen.
     DbStatus noneChosen() const;
 
-    // The row of the first record whose name equals `name` exactly, letter
-    // case included (a pick from a name list); a failure with
-    // DbFault::RecordGone, naming the record, when none does.
-    DbResult<RowId> rowOf(const QString& name) const;
+    // The entry of `entries` that a pick of `name` from a name list stands
+    // for: the first whose name equals it exactly, letter case included,
+    // else the first that equals it in any letter case (its record renamed
+    // only so since the list was read); a failure with DbFault::RecordGone,
+    // naming the record, when none does.
+    DbResult<TableEntry> pickedEntry(const QList<TableEntry>& entries, const QString& name) const;
 
 protected:
     DbResult<QSqlRecord> readRow(RowId row) const;

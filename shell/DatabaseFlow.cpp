@@ -93,16 +93,27 @@ void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<Row
                     const std::function<bool()>& show, QWidget* parent)
 {
     SetHourglass();
-    const DbResult<RowId> row = table.rowOf(box.currentText());
+    const QString picked = box.currentText();
+    const DbResult<QList<TableEntry>> entries = table.loadEntries();
+    DbResult<TableEntry> entry{entries.status, {}};
+    if (entries.ok()) {
+        entry = table.pickedEntry(entries.value, picked);
+        // A list that no longer holds the picked name as it is stored (its
+        // record gone, or renamed in letter case) is read again.
+        if (!entry.ok() || entry.value.name != picked)
+            box.SetNames(db::namesOf(entries.value));
+    }
     const std::optional<RowId> previous = current;
-    bool loaded = ReadSucceededElseReport(row.status, parent);
+    bool loaded = ReadSucceededElseReport(entry.status, parent);
     if (loaded) {
-        current = row.value;
+        current = entry.value.row;
         loaded = show();
     }
     if (!loaded) {
         current = previous;
         box.PutBackTextBeforePick();
+    } else if (entry.value.name != picked) {
+        box.ShowName(entry.value.name);
     }
     SetDefaultPointer();
 }

@@ -68,7 +68,10 @@ bool ReadUnreadNamesAtOpening(NameBox& box, const db::NamedTable& table, const s
 // when it could not, once it has told the user why). A pick whose record
 // cannot be found or read changes nothing: `current` and the name box go
 // back to what they were, so that the name shown and the values beside it
-// always belong together.
+// always belong together. A picked name whose record is gone is no longer
+// offered: the list is read again. A record whose name another program has
+// changed in letter case only is found all the same, and shown under its
+// stored name.
 void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<RowId>& current,
                     const std::function<bool()>& show, QWidget* parent);
 

@@ -793,6 +793,57 @@ TEST_P(DatabaseFaults, ARecordHoldingANonNumberIsReportedAndCanStillBeDeletedOrC
     }
 }
 
+// ---- A pick of a name whose record another program has changed ----
+
+// The list offered a name that another program has since deleted, renamed,
+// or renamed in letter case only. A gone record is told, loads nothing and
+// leaves the list (read again) without its name; a record renamed in letter
+// case only is found and shown under its stored name.
+TEST_P(DatabaseFaults, APickOfANameChangedByAnotherProgramFollowsTheTable)
+{
+    struct Case {
+        const char* name;
+        const char* sql;          // what the other program does to side.other
+        QString listed;           // the name the list holds afterwards (empty: none)
+        bool found;
+    };
+    const Case cases[] = {
+        {"deleted", "DELETE FROM \"%1\" WHERE \"%2\" = '%3';", QString(), false},
+        {"renamed", "UPDATE \"%1\" SET \"%2\" = 'Renamed elsewhere' WHERE \"%2\" = '%3';",
+         QStringLiteral("Renamed elsewhere"), false},
+        {"renamed in letter case", "UPDATE \"%1\" SET \"%2\" = upper(\"%2\") WHERE \"%2\" = '%3';",
+         side.other.toUpper(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartCase();
+        db->Sql(QString::fromLatin1(c.sql).arg(side.table, side.nameField, side.other));
+        const QString stored = Dump();
+        const ControlStates before = Controls(dialog.get(), false);
+        ScriptedMessages messages;
+
+        Pick(side.other);
+
+        EXPECT_EQ(NameBoxOf()->findText(side.other, Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
+        if (!c.listed.isEmpty()) {
+            EXPECT_GE(NameBoxOf()->findText(c.listed, Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+        }
+        if (c.found) {
+            EXPECT_TRUE(messages.Asked().empty());
+            EXPECT_EQ(NameBoxOf()->currentText(), c.listed);
+            EXPECT_EQ(Val(ValueBox()->text()), StoredNumber(c.listed));
+        } else {
+            ASSERT_EQ(messages.Asked().size(), 1u);
+            EXPECT_EQ(messages.Asked().front().title, QString::fromLatin1(DatabaseFaultTitle));
+            EXPECT_TRUE(messages.Asked().front().prompt.contains(
+                QStringLiteral("The record \"%1\" is no longer stored in the table \"%2\".").arg(side.other, side.table)))
+                << messages.Asked().front().prompt.toStdString();
+            EXPECT_EQ(Changed(before, Controls(dialog.get(), false)), "");
+        }
+        EXPECT_EQ(Dump(), stored);
+    }
+}
+
 // A deletion whose record has gone from the table by the time its
 // confirmation loads: told in words, and the confirmation does not show.
 TEST_P(DatabaseFaults, ADeletionWhoseRecordHasGoneIsToldAndNotShown)
