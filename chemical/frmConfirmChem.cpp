@@ -505,6 +505,7 @@ void frmConfirmChem::cmdDB_OK_Click()
     }
     if (!written.ok()) {
         // Nothing was written: every entry stays as the user left it.
+        writeFailed_ = true;
         const ShellState& m = Shell();
         AfterFailedWrite(written, lblTitle->text(), m.ChemExistsPrompt, m.CannotSaveChemTitle,
                          *chem_.cboChemName, chem_.dBChemData.Table(), this);
@@ -517,15 +518,16 @@ void frmConfirmChem::cmdDB_OK_Click()
     State().DbOperation = DatabaseOperation::NoOperation;
 }
 
-void ShowChemConfirmation(frmChemProp& chem, const QString& newName, QWidget* parent)
+bool ShowChemConfirmation(frmChemProp& chem, const QString& newName, QWidget* parent)
 {
     frmConfirmChem confirm(chem, newName, parent);
     if (confirm.LoadFailed()) {
         SetBackColour(chem.lblTitle, TitleBandColour);
         State().DbOperation = DatabaseOperation::NoOperation;
-        return;
+        return true;
     }
     RunModal(&confirm);
+    return !confirm.WriteFailed();
 }
 
 void frmConfirmChem::cmdDB_Canc_Click()

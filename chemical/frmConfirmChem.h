@@ -56,6 +56,8 @@ public:
     // True when the load could not read what a deletion is to show: the
     // user has been told, and the dialog is not to be shown.
     bool LoadFailed() const { return loadFailed_; }
+    // True when the user confirmed and the write did not happen.
+    bool WriteFailed() const { return writeFailed_; }
     // The record that an addition or a change writes: the labels' values and
     // the chemical dialog's chosen options.
     ChemicalRecord UpdateRecord() const;
@@ -101,11 +103,13 @@ private:
     frmChemProp& chem_;
     QString newName_;
     bool loadFailed_ = false;
+    bool writeFailed_ = false;
 };
 
 // Builds the confirmation dialog for the pending operation and shows it
 // modally, unless its load could not read what it is to show; then the
 // chemical dialog's title gets its colour back and nothing is pending.
-void ShowChemConfirmation(frmChemProp& chem, const QString& newName, QWidget* parent);
+// False when the user confirmed and the write did not happen (told already).
+bool ShowChemConfirmation(frmChemProp& chem, const QString& newName, QWidget* parent);
 
 }  // namespace dwello

@@ -35,7 +35,7 @@ ClarifySide ChemicalClarifySide(frmChemProp& chem)
     side.table = QString::fromLatin1(ChemicalTableName);
     side.nameField = QStringLiteral("ChemName");
     side.showConfirmation = [&chem](const frmdbClarify& clarify) {
-        ShowChemConfirmation(chem, clarify.NewName(), chem.isVisible() ? &chem : nullptr);
+        return ShowChemConfirmation(chem, clarify.NewName(), chem.isVisible() ? &chem : nullptr);
     };
     return side;
 }
@@ -143,8 +143,9 @@ void frmdbClarify::cmdOK_Click()
             ShowMessage(m.SelectSaveOptionPrompt, m.FieldCheckStyle, m.SelectSaveOptionTitle, this));
         return;
     }
-    const bool chemical = s.DbOperation == DatabaseOperation::ChemClarification;
-    if (!chemical && s.DbOperation != DatabaseOperation::HouseClarification) {
+    const int clarification = s.DbOperation;
+    const bool chemical = clarification == DatabaseOperation::ChemClarification;
+    if (!chemical && clarification != DatabaseOperation::HouseClarification) {
         done(QDialog::Rejected);
         return;
     }
@@ -188,8 +189,15 @@ void frmdbClarify::cmdOK_Click()
                                  : DatabaseOperation::HouseAdditionRenamed;
     }
     // The new name stays readable until the confirmation dialog has closed.
-    if (side_.showConfirmation)
-        side_.showConfirmation(*this);
+    if (side_.showConfirmation && !side_.showConfirmation(*this)) {
+        // The write did not happen (the user has been told why): the dialog
+        // stays open with the choice and the new name as the user left them,
+        // to be tried again, chosen otherwise or cancelled.
+        s.DbOperation = clarification;
+        if (side_.callerTitle)
+            SetBackColour(side_.callerTitle, TitleGreyColour);
+        return;
+    }
     done(QDialog::Accepted);
 }
 

@@ -11,14 +11,16 @@
 //     ClarifySide side{cboHouseName->currentText(), lblTitle,
 //                      HouseTableName, QStringLiteral("HouseName"),
 //                      [this](const frmdbClarify& clarify) {
-//                          frmConfirmHouse confirm(*this, clarify.NewName());
-//                          RunModal(&confirm);   // reads DbOperation 12 or 13
+//                          // reads DbOperation 12 or 13
+//                          return ShowHouseConfirmation(*this, clarify.NewName());
 //                      }};
 //     frmdbClarify clarify(side, this);
 //     RunModal(&clarify);
 // On return the dialog has closed: after Cancel the caller's title has its
 // normal colour and DbOperation still holds 0 or 10; after CHANGE or RENAME
-// the confirmation dialog has run and closed.
+// the confirmation dialog has run and closed. A write that did not happen
+// keeps the dialog open (its new name as typed) until the user tries again,
+// chooses otherwise or cancels.
 #pragma once
 
 #include <QDialog>
@@ -48,8 +50,10 @@ struct ClarifySide {
     QString table;
     QString nameField;
     // Shows the side's confirmation dialog modally, once DbOperation holds
-    // the change or the renamed addition; the new name is NewName().
-    std::function<void(const frmdbClarify&)> showConfirmation;
+    // the change or the renamed addition; the new name is NewName(). False
+    // when the user confirmed and the write did not happen: the
+    // clarification then stays open.
+    std::function<bool(const frmdbClarify&)> showConfirmation;
 };
 
 // The chemical dialog's side: its name box, its title and frmConfirmChem.

@@ -478,14 +478,15 @@ bool frmConfirmHouse::UpdateHouseProp()
     return true;
 }
 
-void ShowHouseConfirmation(frmHouseProp& house, const QString& newName)
+bool ShowHouseConfirmation(frmHouseProp& house, const QString& newName)
 {
     frmConfirmHouse confirm(house, newName);
     if (confirm.LoadFailed()) {
         SetBackColour(house.lblTitle, TitleBandColour);
-        return;
+        return true;
     }
     RunModal(&confirm);
+    return !confirm.WriteFailed();
 }
 
 // ---------------------------------------------------------------------------
@@ -504,6 +505,7 @@ void frmConfirmHouse::cmdOK_Click()
     }
     if (!status.ok()) {
         // Nothing was written: every entry stays as the user left it.
+        writeFailed_ = true;
         const ShellState& m = Shell();
         AfterFailedWrite(status, lblTitle->text(), m.HouseExistsPrompt, m.CannotSaveHouseTitle,
                          *house_.cboHouseName, house_.HouseData(), this);

@@ -71,6 +71,8 @@ public:
     // True when the load could not read what a deletion is to show: the
     // user has been told, and the dialog is not to be shown.
     bool LoadFailed() const { return loadFailed_; }
+    // True when the user confirmed and the write did not happen.
+    bool WriteFailed() const { return writeFailed_; }
 
     // The label of a room field (RoomField) of room index r, or a shared field.
     QLabel* RoomLabel(int room, int field) const;
@@ -122,11 +124,13 @@ private:
     frmHouseProp& house_;
     QString newName_;
     bool loadFailed_ = false;
+    bool writeFailed_ = false;
 };
 
 // Builds the confirmation dialog for the pending operation and shows it
 // modally, unless its load could not read what it is to show; then the house
-// dialog's title gets its colour back.
-void ShowHouseConfirmation(frmHouseProp& house, const QString& newName = QString());
+// dialog's title gets its colour back. False when the user confirmed and the
+// write did not happen (told already).
+bool ShowHouseConfirmation(frmHouseProp& house, const QString& newName = QString());
 
 }  // namespace dwello

@@ -755,7 +755,7 @@ void frmHouseProp::ShowClarification()
     side.table = QString::fromLatin1(HouseTableName);
     side.nameField = QStringLiteral("HouseName");
     side.showConfirmation = [this](const frmdbClarify& clarify) {
-        ShowHouseConfirmation(*this, clarify.NewName());
+        return ShowHouseConfirmation(*this, clarify.NewName());
     };
     {
         frmdbClarify clarify(side, isVisible() ? this : nullptr);

@@ -441,6 +441,7 @@ TEST_F(ChemDbTest, ClarificationServesTheHouseSide)
                      [&](const frmdbClarify& clarify) {
                          confirmedName = clarify.NewName();
                          confirmedOp = State().DbOperation;
+                         return true;
                      }};
 
     State().DbOperation = DatabaseOperation::HouseClarification;

@@ -102,6 +102,27 @@ inline int WorkClarification(QDialog* dialog, const QString& newName = QString()
     return clarify->result();
 }
 
+// The clarification dialog worked as WorkClarification does, when the write
+// of its confirmation is not to happen: the dialog stays open with the
+// choice and the new name as the user left them and the operation back to
+// the clarification; then the user cancels it.
+inline int WorkClarificationKeptOpen(QDialog* dialog, const QString& newName = QString())
+{
+    auto* clarify = qobject_cast<frmdbClarify*>(dialog);
+    if (!clarify) {
+        ADD_FAILURE() << "expected the clarification dialog";
+        return int(QDialog::Rejected);
+    }
+    const int clarification = State().DbOperation;
+    WorkClarification(dialog, newName);
+    EXPECT_EQ(clarify->result(), 0) << "the clarification closed";
+    EXPECT_TRUE(clarify->optSave[newName.isEmpty() ? 0 : 1]->isChecked());
+    EXPECT_EQ(clarify->txtNewNm->text(), newName);
+    EXPECT_EQ(State().DbOperation, clarification);
+    clarify->cmdCancel->click();
+    return clarify->result();
+}
+
 class HouseDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -156,6 +177,12 @@ protected:
     void ExpectClarification(const QString& newName)
     {
         steps_.push_back([newName](QDialog* dialog) { return WorkClarification(dialog, newName); });
+    }
+    // The same when the write is not to happen: the dialog stays open, and
+    // is cancelled.
+    void ExpectClarificationKeptOpen(const QString& newName)
+    {
+        steps_.push_back([newName](QDialog* dialog) { return WorkClarificationKeptOpen(dialog, newName); });
     }
 
     // The titles of the message boxes asked so far.

@@ -347,8 +347,10 @@ void Confirmed(DatabaseFaults& t, bool locked, bool lockInStep)
 
 void ClarifiedAsChange(DatabaseFaults& t, bool locked, bool lockInStep)
 {
-    if (!locked || lockInStep)
+    if (!locked)
         t.steps.push_back([](QDialog* d) { return DatabaseFaults::Clarify(d); });
+    else if (lockInStep)  // the write does not happen: the clarification stays
+        t.steps.push_back([](QDialog* d) { return WorkClarificationKeptOpen(d); });
     Confirmed(t, locked, lockInStep);
 }
 
@@ -660,9 +662,18 @@ void Add(DatabaseFaults& t, std::function<void()> fault)
     t.GetParam()->save(*t.dialog);
 }
 
+// CHANGE and RENAME whose write does not happen: the clarification stays
+// open as the user left it until cancelled.
 void Change(DatabaseFaults& t, std::function<void()> fault)
 {
-    t.steps.push_back([](QDialog* d) { return DatabaseFaults::Clarify(d); });
+    t.steps.push_back([](QDialog* d) { return WorkClarificationKeptOpen(d); });
+    t.steps.push_back(DatabaseFaults::After(fault, &DatabaseFaults::Confirm));
+    t.GetParam()->save(*t.dialog);
+}
+
+void Rename(DatabaseFaults& t, std::function<void()> fault)
+{
+    t.steps.push_back([](QDialog* d) { return WorkClarificationKeptOpen(d, QStringLiteral("Renamed one")); });
     t.steps.push_back(DatabaseFaults::After(fault, &DatabaseFaults::Confirm));
     t.GetParam()->save(*t.dialog);
 }
@@ -703,12 +714,14 @@ const FailedWrite kFailedWrites[] = {
     {"read-only file, addition", false, NewName, ReadOnly, Add, {}, "read-only", File::Stays},
     {"read-only file, change", false, StoredEnriched, ReadOnly, Change, {}, "read-only", File::Stays},
     {"read-only file, deletion", false, StoredEnriched, ReadOnly, Delete, {}, "read-only", File::Stays},
+    {"read-only file, RENAME", false, StoredEnriched, ReadOnly, Rename, {}, "read-only", File::Stays},
     {"missing file, addition", false, NewName, {}, Add, Removed, "was not found", File::Gone},
     {"missing file, change", false, StoredEnriched, {}, Change, Removed, "was not found", File::Gone},
     {"missing file, deletion", false, StoredEnriched, {}, Delete, Removed, "was not found", File::Gone},
     {"empty file, addition", false, NewName, {}, Add, Emptied, kEmpty, File::Empty},
     {"empty file, change", false, StoredEnriched, {}, Change, Emptied, kEmpty, File::Empty},
     {"empty file, deletion", false, StoredEnriched, {}, Delete, Emptied, kEmpty, File::Empty},
+    {"empty file, RENAME", false, StoredEnriched, {}, Rename, Emptied, kEmpty, File::Empty},
     {"shipped house, change", true, ShippedName, {}, Change, {}, "supplied with the program", File::Stays},
     {"shipped house, deletion", true, ShippedName, {}, Delete, {}, "supplied with the program", File::Stays},
 };
@@ -752,6 +765,37 @@ TEST_P(FailedWrites, AWriteThatDidNotHappenKeepsEveryControlAsTheUserLeftIt)
             break;
         }
     }
+}
+
+// A RENAME whose write did not happen keeps its dialog open with the typed
+// name: once the cause is gone, the same OK stores the entry under it.
+TEST_P(FailedWrites, AFailedRenameCanBeTriedAgainFromTheDialogItKeptOpen)
+{
+    StartCase();
+    StoredEnriched(*this);
+    const QString number = ValueBox()->text();
+    ReadOnly(*this);
+    ScriptedMessages messages;
+    steps.push_back([this, &messages](QDialog* d) {
+        auto* clarify = qobject_cast<frmdbClarify*>(d);
+        WorkClarification(d, QStringLiteral("Renamed one"));
+        EXPECT_EQ(clarify->result(), 0);
+        EXPECT_EQ(messages.Asked().size(), 1u);
+        QFile::setPermissions(db->path(), QFile::ReadOwner | QFile::WriteOwner);
+        clarify->cmdOK->click();
+        return clarify->result();
+    });
+    steps.push_back(&Confirm);  // refused: the file is read-only
+    steps.push_back(&Confirm);  // stored
+    side.save(*dialog);
+
+    ASSERT_EQ(messages.Asked().size(), 1u);
+    EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("read-only")));
+    EXPECT_EQ(Stored(QStringLiteral("Renamed one")), 1);
+    EXPECT_EQ(Val(number), StoredNumber(QStringLiteral("Renamed one")));
+    EXPECT_EQ(Stored(side.stored), 1);
+    EXPECT_EQ(NameBoxOf()->currentText(), QStringLiteral("Renamed one"));
+    EXPECT_EQ(TitleBand(), QString::number(TitleBandColour, 16));
 }
 
 // ---- A record holding a value that is no number ----

@@ -180,7 +180,7 @@ TEST_F(HouseDialogTest, AShippedHouseIsNeitherDeletedNorChangedThroughAnotherLet
     Pick(*form, QStringLiteral("Halvik Environment"));
     form->cboHouseName->setEditText(QStringLiteral("HALVIK ENVIRONMENT"));
     form->txtArea[0]->setText(QStringLiteral("99"));
-    ExpectClarification(QString());
+    ExpectClarificationKeptOpen(QString());
     ExpectConfirmation(true);
     form->cmdSave->click();
     EXPECT_EQ(Titles().last(), QStringLiteral("Database Change"));
@@ -362,7 +362,7 @@ TEST_F(HouseDialogTest, AWriteTheTableRefusesIsReportedAndKeepsTheEntry)
          [this](frmHouseProp& form) {
              Pick(form, QStringLiteral("Cabin"));
              form.txtArea[0]->setText(QStringLiteral("5"));
-             ExpectClarification(QString());
+             ExpectClarificationKeptOpen(QString());
              ExpectConfirmation(true);
              form.cmdSave->click();
          },
