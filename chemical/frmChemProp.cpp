@@ -33,10 +33,10 @@ ChemicalTable ChemDataControl::Table() const
     return ChemicalTable(QString::fromStdString(State().DatabasePath));
 }
 
-DbResult<ChemicalRecord> ChemDataControl::Read() const
+DbResult<ChemicalRecord> ChemDataControl::Read(LoadedRecord* loaded) const
 {
     const ChemicalTable table = Table();
-    return CurrentRow ? table.read(*CurrentRow) : DbResult<ChemicalRecord>{table.noneChosen(), {}};
+    return CurrentRow ? table.read(*CurrentRow, loaded) : DbResult<ChemicalRecord>{table.noneChosen(), {}};
 }
 
 std::array<StoredNumber, 5> HalfLives(const ChemicalRecord& r)
@@ -334,12 +334,14 @@ void frmChemProp::cboChemName_Change()
 
 bool frmChemProp::SetFormValues()
 {
-    const DbResult<ChemicalRecord> record = dBChemData.Read();
+    LoadedRecord loaded;
+    const DbResult<ChemicalRecord> record = dBChemData.Read(&loaded);
     // A record that cannot be read is reported, and every control keeps what
     // it showed; the callers put back the name that goes with it.
     if (!ReadSucceededElseReport(record.status, isVisible() ? this : parentWidget()))
         return false;
     ShowRecord(record.value);
+    dBChemData.Loaded = loaded;
     return true;
 }
 
@@ -537,7 +539,13 @@ bool frmChemProp::CompareFields()
 {
     Shell().EntryMatchesRecord = true;
     SetHourglass();
-    const DbResult<ChemicalRecord> read = dBChemData.Read();
+    LoadedRecord loaded;
+    const DbResult<ChemicalRecord> read = dBChemData.Read(&loaded);
+    // Entries not loaded from this record are compared with it as it is
+    // now, and a change then goes over it as it is now.
+    const bool fieldsRead = read.ok() || read.status.fault == DbFault::BadRecord;
+    if (fieldsRead && (!dBChemData.Loaded || dBChemData.Loaded->row != loaded.row))
+        dBChemData.Loaded = loaded;
     if (!ReadSucceededElseReport(read.status, this)) {
         Shell().EntryMatchesRecord = false;
         SetDefaultPointer();

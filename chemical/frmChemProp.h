@@ -37,14 +37,18 @@ namespace dwello {
 class NorvCheckBox;
 
 // The dialog's path to the chemical table: the table of the database file
-// that State().DatabasePath names, and the record the latest search, choice
-// or operation left current (empty: none, or past the last record).
+// that State().DatabasePath names, the record the latest search, choice or
+// operation left current (empty: none, or past the last record), and the
+// record as the dialog last read it to load or compare its entries: a change
+// is written only over that record as it was read then.
 struct ChemDataControl {
     std::optional<RowId> CurrentRow;
+    std::optional<LoadedRecord> Loaded;
     ChemicalTable Table() const;
     // The current record, read from the table: a failure with
     // DbFault::RecordGone when none is current or it has gone meanwhile.
-    DbResult<ChemicalRecord> Read() const;
+    // With `loaded`, as ChemicalTable::read.
+    DbResult<ChemicalRecord> Read(LoadedRecord* loaded = nullptr) const;
 };
 
 // A record's five half-lives in the order of the half-life boxes (air,

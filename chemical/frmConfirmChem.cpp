@@ -261,15 +261,19 @@ void frmConfirmChem::SetFrames_DEL()
 {
     const DbStatus found = FindShownRecord();
     DbResult<ChemicalRecord> record{found, {}};
+    LoadedRecord loaded;
     if (found.ok())
-        record = chem_.dBChemData.Read();
+        record = chem_.dBChemData.Read(&loaded);
+    // The record as shown is the one the deletion removes.
+    if (record.ok() || record.status.fault == DbFault::BadRecord)
+        shown_ = loaded;
     if (!record.ok()) {
         ReportDatabaseFault(record.status.message, parentWidget());
         // A record holding a value that is no number is shown as it is
         // stored, so that it can be deleted; any other failure ends the
         // deletion before the dialog shows.
-        if (record.status.fault == DbFault::BadRecord && chem_.dBChemData.CurrentRow)
-            ShowStoredFields(*chem_.dBChemData.CurrentRow);
+        if (shown_)
+            ShowStoredFields(shown_->fields);
         else
             loadFailed_ = true;
         return;
@@ -300,15 +304,8 @@ void frmConfirmChem::SetFrames_DEL()
     }
 }
 
-void frmConfirmChem::ShowStoredFields(RowId row)
+void frmConfirmChem::ShowStoredFields(const QSqlRecord& f)
 {
-    const auto stored = chem_.dBChemData.Table().readFields(row);
-    if (!stored.ok()) {
-        ReportDatabaseFault(stored.status.message, parentWidget());
-        loadFailed_ = true;
-        return;
-    }
-    const QSqlRecord& f = stored.value;
     auto text = [&f](const char* field) { return StoredFieldText(f, QString::fromLatin1(field)); };
     lblMolMass->setText(text("MolarMass"));
     lblMolVol->setText(text("MolarVol"));
@@ -405,7 +402,11 @@ DbStatus frmConfirmChem::ChangeRecord()
     const DbStatus found = FindShownRecord();
     if (!found.ok())
         return found;
-    return chem_.dBChemData.Table().change(*chem_.dBChemData.CurrentRow, UpdateRecord());
+    // Only over the record as the chemical dialog read it.
+    const ChemicalTable table = chem_.dBChemData.Table();
+    const DbResult<LoadedRecord> record =
+        RecordToWriteOver(table, chem_.dBChemData.Loaded, *chem_.dBChemData.CurrentRow, lblChemName->text());
+    return record.ok() ? table.change(record.value, UpdateRecord()) : record.status;
 }
 
 DbStatus frmConfirmChem::DeleteRecord()
@@ -413,7 +414,11 @@ DbStatus frmConfirmChem::DeleteRecord()
     const DbStatus found = FindShownRecord();
     if (!found.ok())
         return found;
-    return chem_.dBChemData.Table().remove(*chem_.dBChemData.CurrentRow);
+    // Only the record as this dialog showed it.
+    const ChemicalTable table = chem_.dBChemData.Table();
+    const DbResult<LoadedRecord> record =
+        RecordToWriteOver(table, shown_, *chem_.dBChemData.CurrentRow, lblChemName->text());
+    return record.ok() ? table.remove(record.value) : record.status;
 }
 
 bool frmConfirmChem::UpdateChemProp()
@@ -436,14 +441,16 @@ bool frmConfirmChem::UpdateChemProp()
             row = entries.value.first().row;
     }
     std::optional<ChemicalRecord> record;
+    LoadedRecord loaded;
     if (row) {
-        const DbResult<ChemicalRecord> read = c.dBChemData.Table().read(*row);
+        const DbResult<ChemicalRecord> read = c.dBChemData.Table().read(*row, &loaded);
         if (!ReadSucceededElseReport(read.status, this))
             return false;
         record = read.value;
     }
 
     c.dBChemData.CurrentRow = row;
+    c.dBChemData.Loaded = record ? std::optional<LoadedRecord>(loaded) : std::nullopt;
     // The name of the record shown; none when there is no record to show.
     c.ShowName(record ? record->ChemName : QString());
     if (record) {

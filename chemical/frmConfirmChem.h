@@ -22,6 +22,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -98,12 +99,14 @@ private:
     DbStatus FindShownRecord();
     // The stored record shown for a deletion when it holds a value that is
     // no number: every field as it is stored.
-    void ShowStoredFields(RowId row);
+    void ShowStoredFields(const QSqlRecord& fields);
 
     frmChemProp& chem_;
     QString newName_;
     bool loadFailed_ = false;
     bool writeFailed_ = false;
+    // The stored record a deletion shows, as it was read: the one it removes.
+    std::optional<LoadedRecord> shown_;
 };
 
 // Builds the confirmation dialog for the pending operation and shows it

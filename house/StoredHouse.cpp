@@ -58,13 +58,18 @@ bool IsProtectedHouseName(const QString& name)
         || name == QLatin1String("Halvik Environment");
 }
 
-DbResult<StoredHouse> StoredHouseTable::readStored(RowId row) const
+DbResult<StoredHouse> StoredHouseTable::readStored(RowId row, LoadedRecord* loaded) const
 {
-    const auto stored = readRow(row);
-    DbResult<StoredHouse> result{stored.status, {}};
-    if (!stored.ok())
-        return result;
-    const QSqlRecord& record = stored.value;
+    const auto stored = load(row);
+    if (stored.ok() && loaded)
+        *loaded = stored.value;
+    return stored.ok() ? readStored(stored.value) : DbResult<StoredHouse>{stored.status, {}};
+}
+
+DbResult<StoredHouse> StoredHouseTable::readStored(const LoadedRecord& loaded) const
+{
+    DbResult<StoredHouse> result;
+    const QSqlRecord& record = loaded.fields;
     StoredHouse house;
     QString name;
     std::optional<int> bathroom;
@@ -85,7 +90,7 @@ DbResult<StoredHouse> StoredHouseTable::readStored(RowId row) const
     if (status.ok())
         result.value = house;
     else
-        result.status = recordFault(record, row, status);
+        result.status = recordFault(record, loaded.row, status);
     return result;
 }
 

@@ -119,7 +119,10 @@ public:
 
     // Every field of the record `row`. A field holding something that is not
     // a number fails the whole record, naming the record and the field.
-    DbResult<StoredHouse> readStored(RowId row) const;
+    // With `loaded`, as RecordTable::read.
+    DbResult<StoredHouse> readStored(RowId row, LoadedRecord* loaded = nullptr) const;
+    // The same for a record already loaded.
+    DbResult<StoredHouse> readStored(const LoadedRecord& loaded) const;
 };
 
 }  // namespace dwello

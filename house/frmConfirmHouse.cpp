@@ -302,15 +302,19 @@ void frmConfirmHouse::SetFrames_DEL()
 {
     const DbResult<RowId> row = FindShownRecord();
     DbResult<StoredHouse> read{row.status, {}};
+    LoadedRecord loaded;
     if (row.ok())
-        read = house_.HouseData().readStored(row.value);
+        read = house_.HouseData().readStored(row.value, &loaded);
+    // The record as shown is the one the deletion removes.
+    if (read.ok() || read.status.fault == DbFault::BadRecord)
+        shown_ = loaded;
     if (!read.ok()) {
         ReportDatabaseFault(read.status.message, house_.isVisible() ? &house_ : nullptr);
         // A record holding a value that is no number is shown as it is
         // stored, so that it can be deleted; any other failure ends the
         // deletion before the dialog shows.
-        if (read.status.fault == DbFault::BadRecord)
-            ShowStoredFields(row.value);
+        if (shown_)
+            ShowStoredFields(shown_->fields);
         else
             loadFailed_ = true;
         return;
@@ -330,15 +334,8 @@ void frmConfirmHouse::SetFrames_DEL()
         SharedLabel(f)->setText(StoredText(stored.Shared[f]));
 }
 
-void frmConfirmHouse::ShowStoredFields(RowId row)
+void frmConfirmHouse::ShowStoredFields(const QSqlRecord& fields)
 {
-    const auto stored = house_.HouseData().readFields(row);
-    if (!stored.ok()) {
-        ReportDatabaseFault(stored.status.message, house_.isVisible() ? &house_ : nullptr);
-        loadFailed_ = true;
-        return;
-    }
-    const QSqlRecord& fields = stored.value;
     lblHouseName->setText(fields.value(QStringLiteral("HouseName")).toString());
     lblNumRooms->setText(StoredFieldText(fields, QStringLiteral("NumRooms")));
     const QString bathroom = StoredFieldText(fields, QStringLiteral("Bathroom"));
@@ -394,22 +391,24 @@ DbResult<RowId> frmConfirmHouse::FindShownRecord()
             0};
 }
 
-DbResult<RowId> frmConfirmHouse::StoredRecordToWrite()
+DbResult<LoadedRecord> frmConfirmHouse::StoredRecordToWrite(const std::optional<LoadedRecord>& read)
 {
     const DbResult<RowId> row = FindShownRecord();
     if (!row.ok())
-        return row;
+        return {row.status, {}};
+    // Only over the record as it was read; the write checks that it is still
+    // stored so, its name included.
+    const DbResult<LoadedRecord> record =
+        RecordToWriteOver(house_.HouseData(), read, row.value, house_.cboHouseName->currentText());
+    if (!record.ok())
+        return record;
     // The houses shipped with the program are found through any letter case
     // of their names, but are never changed or deleted. Only the stored name
-    // is read, so that a record whose other fields cannot be read can still
-    // be put right or removed.
-    const auto entries = house_.HouseData().loadEntries();
-    if (!entries.ok())
-        return {entries.status, 0};
-    for (const TableEntry& entry : entries.value)
-        if (entry.row == row.value && IsProtectedHouseName(entry.name))
-            return {DbStatus::failure(DbFault::Failed, QString::fromLatin1(kShippedPrompt)), 0};
-    return row;
+    // counts, so that a record whose other fields cannot be read can still be
+    // put right or removed.
+    if (IsProtectedHouseName(record.value.fields.value(QStringLiteral("HouseName")).toString()))
+        return {DbStatus::failure(DbFault::Failed, QString::fromLatin1(kShippedPrompt)), {}};
+    return record;
 }
 
 DbStatus frmConfirmHouse::AddRecord()
@@ -421,14 +420,16 @@ DbStatus frmConfirmHouse::AddRecord()
 
 DbStatus frmConfirmHouse::ChangeRecord()
 {
-    const auto row = StoredRecordToWrite();
-    return row.ok() ? house_.HouseData().change(row.value, UpdateRecord()) : row.status;
+    // Over the record as the house dialog read it.
+    const auto record = StoredRecordToWrite(house_.LoadedHouse());
+    return record.ok() ? house_.HouseData().change(record.value, UpdateRecord()) : record.status;
 }
 
 DbStatus frmConfirmHouse::DeleteRecord()
 {
-    const auto row = StoredRecordToWrite();
-    return row.ok() ? house_.HouseData().remove(row.value) : row.status;
+    // The record as this dialog showed it.
+    const auto record = StoredRecordToWrite(shown_);
+    return record.ok() ? house_.HouseData().remove(record.value) : record.status;
 }
 
 bool frmConfirmHouse::UpdateHouseProp()
@@ -449,14 +450,16 @@ bool frmConfirmHouse::UpdateHouseProp()
             row = db::findExactName(entries.value, lblHouseName->text());
     }
     DbResult<StoredHouse> read{DbStatus::failure(DbFault::RecordGone, {}), {}};
+    LoadedRecord loaded;
     if (row) {
-        read = table.readStored(*row);
+        read = table.readStored(*row, &loaded);
         if (!ReadSucceededElseReport(read.status, this))
             return false;
     }
 
     const frmHouseProp::BoxLoad load(house_);
     house_.SetCurrentRecord(row);
+    house_.SetLoadedHouse(row ? std::optional<LoadedRecord>(loaded) : std::nullopt);
     if (!row) {
         // No house to show: the name empties, "No" is chosen and the other
         // boxes keep their texts.

@@ -115,16 +115,20 @@ private:
     // The stored house of the house dialog's name (Search_HouseDB); a
     // failure with DbFault::RecordGone when the table no longer holds it.
     DbResult<RowId> FindShownRecord();
-    // The same, when it may be written.
-    DbResult<RowId> StoredRecordToWrite();
+    // The record that a change or deletion writes over: `read`, the record
+    // as it was read, when it is still the stored house of the house
+    // dialog's name, and it may be written (not shipped with the program).
+    DbResult<LoadedRecord> StoredRecordToWrite(const std::optional<LoadedRecord>& read);
     // The stored record shown for a deletion when it holds a value that is
     // no number: every field as it is stored.
-    void ShowStoredFields(RowId row);
+    void ShowStoredFields(const QSqlRecord& fields);
 
     frmHouseProp& house_;
     QString newName_;
     bool loadFailed_ = false;
     bool writeFailed_ = false;
+    // The stored house a deletion shows, as it was read: the one it removes.
+    std::optional<LoadedRecord> shown_;
 };
 
 // Builds the confirmation dialog for the pending operation and shows it

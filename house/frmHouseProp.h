@@ -98,6 +98,10 @@ public:
     std::optional<RowId> CurrentRecord() const { return currentRecord_; }
     void SetCurrentRecord(std::optional<RowId> row) { currentRecord_ = row; }
     StoredHouseTable HouseData() const;
+    // The record as the dialog last read it to load or compare its entries:
+    // a change is written only over that record as it was read then.
+    const std::optional<LoadedRecord>& LoadedHouse() const { return loaded_; }
+    void SetLoadedHouse(std::optional<LoadedRecord> loaded) { loaded_ = std::move(loaded); }
 
     // ---- Used by the confirmation dialog's reload and the cancel restore ----
     // Loads the stored fields of room index r, or the shared fields, into
@@ -233,10 +237,11 @@ private:
     void ShowConfirmation();
     void ShowClarification();
     // The current record as stored: a failure with DbFault::RecordGone when
-    // none is current.
-    DbResult<StoredHouse> ReadCurrent() const;
+    // none is current. With `loaded`, as StoredHouseTable::readStored.
+    DbResult<StoredHouse> ReadCurrent(LoadedRecord* loaded = nullptr) const;
 
     std::optional<RowId> currentRecord_;
+    std::optional<LoadedRecord> loaded_;
     int loadDepth_ = 0;
     bool openedBefore_ = false;
 };

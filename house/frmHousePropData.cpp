@@ -225,19 +225,21 @@ void frmHouseProp::LoadSharedFields(const StoredHouse& house)
         SetFieldText(SharedBox(f), StoredText(house.Shared[f]));
 }
 
-DbResult<StoredHouse> frmHouseProp::ReadCurrent() const
+DbResult<StoredHouse> frmHouseProp::ReadCurrent(LoadedRecord* loaded) const
 {
     const StoredHouseTable table = HouseData();
-    return currentRecord_ ? table.readStored(*currentRecord_) : DbResult<StoredHouse>{table.noneChosen(), {}};
+    return currentRecord_ ? table.readStored(*currentRecord_, loaded) : DbResult<StoredHouse>{table.noneChosen(), {}};
 }
 
 bool frmHouseProp::SetFormValues()
 {
-    const auto read = ReadCurrent();
+    LoadedRecord loaded;
+    const auto read = ReadCurrent(&loaded);
     // A record that cannot be read is reported, and every box keeps what it
     // showed; the callers put back the name that goes with it.
     if (!ReadSucceededElseReport(read.status, isVisible() ? this : parentWidget()))
         return false;
+    loaded_ = loaded;
     const StoredHouse& house = read.value;
     const BoxLoad load(*this);
 
@@ -259,7 +261,13 @@ bool frmHouseProp::CompareFields()
     ShellState& m = Shell();
     m.EntryMatchesRecord = true;
     SetHourglass();
-    const auto read = ReadCurrent();
+    LoadedRecord loaded;
+    const auto read = ReadCurrent(&loaded);
+    // Entries not loaded from this record are compared with it as it is
+    // now, and a change then goes over it as it is now.
+    const bool fieldsRead = read.ok() || read.status.fault == DbFault::BadRecord;
+    if (fieldsRead && (!loaded_ || loaded_->row != loaded.row))
+        loaded_ = loaded;
     if (!ReadSucceededElseReport(read.status, this)) {
         m.EntryMatchesRecord = false;
         SetDefaultPointer();

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -321,20 +322,61 @@ std::optional<RowId> findExactName(const QList<TableEntry>& entries, const QStri
     return std::nullopt;
 }
 
-DbResult<QSqlRecord> readRow(const QString& path, const QString& table, RowId row)
+namespace {
+
+// Every field of the record `row` of `table`, read on `connection`.
+DbResult<QSqlRecord> readRowOn(Connection& connection, const QString& table, RowId row)
 {
     DbResult<QSqlRecord> result;
     bool found = false;
-    result.status = select(path, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(table)),
-                           {row}, tableRead(table, nativePath(path)),
-                           [&](const QSqlQuery& query) {
-                               result.value = query.record();
-                               found = true;
-                               return false;
-                           });
+    result.status = selectOn(connection, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(table)),
+                             {row}, tableRead(table, connection.shownPath()),
+                             [&](const QSqlQuery& query) {
+                                 result.value = query.record();
+                                 found = true;
+                                 return false;
+                             });
     if (result.ok() && !found)
         result.status = recordGone(table);
     return result;
+}
+
+// Inside a write transaction on `connection`: `check` over the record `row`
+// as it is stored now; nothing to check without one.
+DbStatus checkStored(Connection& connection, const QString& table, RowId row, const StoredCheck& check)
+{
+    if (!check)
+        return {};
+    const DbResult<QSqlRecord> stored = readRowOn(connection, table, row);
+    return stored.ok() ? check(stored.value) : stored.status;
+}
+
+}  // namespace
+
+DbResult<QSqlRecord> readRow(const QString& path, const QString& table, RowId row)
+{
+    Connection connection(path);
+    return readRowOn(connection, table, row);
+}
+
+bool sameStored(const QSqlRecord& a, const QSqlRecord& b)
+{
+    if (a.count() != b.count())
+        return false;
+    for (int i = 0; i < a.count(); ++i) {
+        const QVariant x = a.value(i);
+        const QVariant y = b.value(i);
+        if (a.fieldName(i) != b.fieldName(i) || x.isNull() != y.isNull() || x.typeId() != y.typeId())
+            return false;
+        if (x.isNull())
+            continue;
+        const bool same = x.typeId() == QMetaType::Double
+            ? std::bit_cast<quint64>(x.toDouble()) == std::bit_cast<quint64>(y.toDouble())
+            : x == y;
+        if (!same)
+            return false;
+    }
+    return true;
 }
 
 DbResult<RowId> insertRow(const QString& path, const QString& table,
@@ -386,12 +428,14 @@ DbResult<RowId> insertRow(const QString& path, const QString& table,
 }
 
 DbStatus updateRow(const QString& path, const QString& table, RowId row,
-                   const QList<FieldValue>& fields)
+                   const QList<FieldValue>& fields, const StoredCheck& check)
 {
     if (const DbStatus refused = refuseNonFinite(fields, table); !refused.ok())
         return refused;
     Connection connection(path);
     return connection.inTransaction([&]() -> DbStatus {
+        if (const DbStatus checked = checkStored(connection, table, row, check); !checked.ok())
+            return checked;
         QStringList assignments;
         QVariantList values;
         for (const FieldValue& field : fields) {
@@ -412,10 +456,12 @@ DbStatus updateRow(const QString& path, const QString& table, RowId row,
     });
 }
 
-DbStatus deleteRow(const QString& path, const QString& table, RowId row)
+DbStatus deleteRow(const QString& path, const QString& table, RowId row, const StoredCheck& check)
 {
     Connection connection(path);
     return connection.inTransaction([&]() -> DbStatus {
+        if (const DbStatus checked = checkStored(connection, table, row, check); !checked.ok())
+            return checked;
         QSqlQuery query(connection.database());
         const DbStatus status = runPrepared(
             query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table)), {row},
@@ -617,25 +663,52 @@ DbResult<std::optional<RowId>> NamedTable::searchExact(const QString& name) cons
     return {entries.status, entries.ok() ? findExactName(entries.value, name) : std::nullopt};
 }
 
-DbStatus NamedTable::remove(RowId row) const
+DbResult<LoadedRecord> NamedTable::load(RowId row) const
 {
-    return deleteRow(path_, table_, row);
+    const DbResult<QSqlRecord> stored = db::readRow(path_, table_, row);
+    return {stored.status, LoadedRecord{row, stored.value}};
 }
 
-DbResult<QSqlRecord> NamedTable::readRow(RowId row) const
+DbStatus NamedTable::remove(const LoadedRecord& loaded) const
 {
-    return db::readRow(path_, table_, row);
+    return deleteRow(path_, table_, loaded.row, unchangedSince(loaded));
+}
+
+DbStatus NamedTable::changedMeanwhile(const QString& name) const
+{
+    return changedSinceRead(QStringLiteral("record \"%1\"").arg(name));
+}
+
+DbStatus NamedTable::changedSinceRead(const QString& record) const
+{
+    return DbStatus::failure(
+        DbFault::Changed,
+        QStringLiteral("Another program has changed the %1 of the table \"%2\" since it was read here.")
+            .arg(record, table_));
+}
+
+StoredCheck NamedTable::unchangedSince(const LoadedRecord& loaded) const
+{
+    return [this, loaded](const QSqlRecord& stored) -> DbStatus {
+        if (sameStored(stored, loaded.fields))
+            return {};
+        return changedSinceRead(recordNamed(loaded.fields, loaded.row));
+    };
+}
+
+QString NamedTable::recordNamed(const QSqlRecord& stored, RowId row) const
+{
+    const QVariant name = stored.value(nameField_);
+    return name.typeId() == QMetaType::QString && !name.isNull()
+        ? QStringLiteral("record \"%1\"").arg(name.toString())
+        : QStringLiteral("record in row %1").arg(row);
 }
 
 DbStatus NamedTable::recordFault(const QSqlRecord& stored, RowId row, const DbStatus& fault) const
 {
-    const QVariant name = stored.value(nameField_);
-    const QString record = name.typeId() == QMetaType::QString && !name.isNull()
-        ? QStringLiteral("The record \"%1\"").arg(name.toString())
-        : QStringLiteral("The record in row %1").arg(row);
     return DbStatus::failure(DbFault::BadRecord,
-                             QStringLiteral("%1 of the table \"%2\" cannot be read. %3")
-                                 .arg(record, table_, fault.message));
+                             QStringLiteral("The %1 of the table \"%2\" cannot be read. %3")
+                                 .arg(recordNamed(stored, row), table_, fault.message));
 }
 
 DbStatus NamedTable::noneChosen() const
@@ -663,9 +736,9 @@ DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields, bool uniq
     return db::insertRow(path_, table_, fields, unique ? nameField_ : QString());
 }
 
-DbStatus NamedTable::updateRow(RowId row, const QList<FieldValue>& fields) const
+DbStatus NamedTable::updateRow(const LoadedRecord& loaded, const QList<FieldValue>& fields) const
 {
-    return db::updateRow(path_, table_, row, fields);
+    return db::updateRow(path_, table_, loaded.row, fields, unchangedSince(loaded));
 }
 
 }  // namespace db

@@ -37,6 +37,8 @@ enum class DbFault {
     ReadOnly,     // the file may be read but not written
     BadRecord,    // one stored record holds a value that cannot be read
     NameTaken,    // an addition found its name stored already; nothing was written
+    Changed,      // the record to change or delete was changed by another program
+                  // since it was read; nothing was written
 };
 
 // Outcome of a database operation; `message` is worded for the user.
@@ -68,6 +70,14 @@ using RowId = qint64;
 struct TableEntry {
     RowId row = 0;
     QString name;
+};
+
+// A stored record as it was read: its row, and every field exactly as the
+// database returned it. A change or deletion is written only over the
+// record as it was read (RecordTable::change, NamedTable::remove).
+struct LoadedRecord {
+    RowId row = 0;
+    QSqlRecord fields;
 };
 
 // A stored number that may be absent: a field that a write left out holds no
@@ -142,12 +152,23 @@ DbResult<QSqlRecord> readRow(const QString& path, const QString& table, RowId ro
 DbResult<RowId> insertRow(const QString& path, const QString& table,
                           const QList<FieldValue>& fields, const QString& nameField = {});
 
-// Overwrites the given fields of the record `row`; the others keep their values.
-DbStatus updateRow(const QString& path, const QString& table, RowId row,
-                   const QList<FieldValue>& fields);
+// A test of the record to be changed or deleted, as it is stored at the
+// moment of the write: a failure refuses the write.
+using StoredCheck = std::function<DbStatus(const QSqlRecord& stored)>;
 
-// Removes the record `row`.
-DbStatus deleteRow(const QString& path, const QString& table, RowId row);
+// Overwrites the given fields of the record `row`; the others keep their
+// values. With a `check`, the stored record is read and checked first, in
+// the write transaction of the change, so that nothing can come between.
+DbStatus updateRow(const QString& path, const QString& table, RowId row,
+                   const QList<FieldValue>& fields, const StoredCheck& check = {});
+
+// Removes the record `row`, after `check` as for updateRow.
+DbStatus deleteRow(const QString& path, const QString& table, RowId row, const StoredCheck& check = {});
+
+// Whether two records read from a table are the same: the same fields with
+// the same values, each compared exactly as the database returned it (its
+// kind, and a number bit for bit).
+bool sameStored(const QSqlRecord& a, const QSqlRecord& b);
 
 // Reads a field of a record that readRow gave: its text, its number, or its
 // number as a whole number. A missing field, a field without a value or one
@@ -190,12 +211,17 @@ public:
     // The same, comparing exactly, letter case included.
     DbResult<std::optional<RowId>> searchExact(const QString& name) const;
 
-    // Removes the record `row`.
-    DbStatus remove(RowId row) const;
+    // Every field of the record `row` as stored, whatever it holds.
+    DbResult<LoadedRecord> load(RowId row) const;
 
-    // Every field of the record `row` as stored, whatever it holds (for
-    // showing a record that holds a value that is no number).
-    DbResult<QSqlRecord> readFields(RowId row) const { return readRow(row); }
+    // Removes the record as `loaded` read it: only when it is still stored
+    // as it was then (DbFault::Changed otherwise, DbFault::RecordGone when
+    // it is gone); the check and the deletion are one write transaction.
+    DbStatus remove(const LoadedRecord& loaded) const;
+
+    // The failure of a change or deletion of the record named `name` that
+    // another program has changed since it was read.
+    DbStatus changedMeanwhile(const QString& name) const;
 
     // The failure of reading a current record when none is chosen.
     DbStatus noneChosen() const;
@@ -208,13 +234,23 @@ public:
     DbResult<TableEntry> pickedEntry(const QList<TableEntry>& entries, const QString& name) const;
 
 protected:
-    DbResult<QSqlRecord> readRow(RowId row) const;
     // A field's failure `fault` in the stored record `row`, restated so that
     // it names the record (by its name, or its row when it has none) first.
     DbStatus recordFault(const QSqlRecord& stored, RowId row, const DbStatus& fault) const;
     // With `unique`, only when no stored record has the name (insertRow).
     DbResult<RowId> insertRow(const QList<FieldValue>& fields, bool unique = false) const;
-    DbStatus updateRow(RowId row, const QList<FieldValue>& fields) const;
+    // Writes `fields` over the record as `loaded` read it, as remove() does.
+    DbStatus updateRow(const LoadedRecord& loaded, const QList<FieldValue>& fields) const;
+
+private:
+    // The record, as the messages name it: by its name, or by its row when
+    // it has none ("record \"Cabin\"", "record in row 7").
+    QString recordNamed(const QSqlRecord& stored, RowId row) const;
+    // The failure of a write over `record` (as recordNamed words it) that
+    // another program has changed since it was read.
+    DbStatus changedSinceRead(const QString& record) const;
+    // The check of a write over the record as `loaded` read it.
+    StoredCheck unchangedSince(const LoadedRecord& loaded) const;
 
 private:
     QString path_;
@@ -233,14 +269,23 @@ public:
 
     // The stored record `row`. A record with a field that cannot be read is
     // a failure naming the record and the field, with an empty `value`.
-    DbResult<Record> read(RowId row) const
+    // With `loaded`, that gets every field as stored whenever they could be
+    // read, also those of a record that holds a field that cannot be.
+    DbResult<Record> read(RowId row, LoadedRecord* loaded = nullptr) const
     {
-        const auto stored = readRow(row);
-        DbResult<Record> result{stored.status, {}};
-        if (stored.ok())
-            result.status = fromStored(stored.value, result.value);
-        if (stored.ok() && !result.ok()) {
-            result.status = recordFault(stored.value, row, result.status);
+        const auto stored = load(row);
+        if (stored.ok() && loaded)
+            *loaded = stored.value;
+        return stored.ok() ? read(stored.value) : DbResult<Record>{stored.status, {}};
+    }
+
+    // The same for a record already loaded.
+    DbResult<Record> read(const LoadedRecord& loaded) const
+    {
+        DbResult<Record> result;
+        result.status = fromStored(loaded.fields, result.value);
+        if (!result.ok()) {
+            result.status = recordFault(loaded.fields, loaded.row, result.status);
             result.value = {};
         }
         return result;
@@ -266,12 +311,15 @@ public:
         return insertRow(fields, true);
     }
 
-    // Overwrites the record `row` with the same fields that addNew() writes, the
-    // name included (so its letter case becomes that of `record`); the fields
-    // that the record's options leave out keep what they held.
-    DbStatus change(RowId row, const Record& record) const
+    // Overwrites the record as `loaded` read it with the same fields that
+    // addNew() writes, the name included (so its letter case becomes that of
+    // `record`); the fields that the record's options leave out keep what
+    // they held. Written only when the record is still stored as it was
+    // read (DbFault::Changed otherwise, DbFault::RecordGone when it is
+    // gone); the check and the change are one write transaction.
+    DbStatus change(const LoadedRecord& loaded, const Record& record) const
     {
-        return updateRow(row, writtenFields(record));
+        return updateRow(loaded, writtenFields(record));
     }
 
 protected:

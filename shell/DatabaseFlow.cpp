@@ -118,6 +118,14 @@ void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<Row
     SetDefaultPointer();
 }
 
+DbResult<LoadedRecord> RecordToWriteOver(const db::NamedTable& table, const std::optional<LoadedRecord>& loaded,
+                                         RowId found, const QString& name)
+{
+    if (loaded && loaded->row == found)
+        return {{}, *loaded};
+    return {table.changedMeanwhile(name), {}};
+}
+
 void AfterFailedWrite(const DbStatus& status, const QString& title, const QString& nameTakenPrompt,
                       const QString& nameTakenTitle, NameBox& names, const db::NamedTable& table,
                       QWidget* parent)
@@ -127,7 +135,9 @@ void AfterFailedWrite(const DbStatus& status, const QString& title, const QStrin
     if (status.fault == DbFault::NameTaken) {
         m.MsgAnswer = QString::number(ShowMessage(nameTakenPrompt, m.FieldCheckStyle, nameTakenTitle, parent));
     } else {
-        const QString prompt = status.message + QStringLiteral("\r\n\r\nThe database was not changed.");
+        QString prompt = status.message + QStringLiteral("\r\n\r\nThe database was not changed.");
+        if (status.fault == DbFault::Changed)
+            prompt += QStringLiteral(" Pick the name from the list again to see what is stored now.");
         m.MsgAnswer = QString::number(ShowMessage(prompt, MsgStyle::Exclamation, title, parent));
     }
     SetHourglass();

@@ -75,12 +75,21 @@ bool ReadUnreadNamesAtOpening(NameBox& box, const db::NamedTable& table, const s
 void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<RowId>& current,
                     const std::function<bool()>& show, QWidget* parent);
 
+// The record that a change or deletion of the chemical or house dialogs
+// writes over: `loaded`, the record as the dialog read it, when it is the
+// record `found` under the name shown now. Anything else means that another
+// program has changed the table since (DbFault::Changed, naming `name`).
+// The write itself then goes over the record only as it was read.
+DbResult<LoadedRecord> RecordToWriteOver(const db::NamedTable& table, const std::optional<LoadedRecord>& loaded,
+                                         RowId found, const QString& name);
+
 // After a write of `table` that did not happen (`status`), as the chemical and
 // house dialogs end it: tells the user why, then reads the table's names into
 // the name box `names` again when they can be read; every other entry stays
 // as the user left it, and the table holds what it held before. A name
 // stored already is told with `nameTakenPrompt` under `nameTakenTitle` (the
-// dialog's own words), any other failure under `title`.
+// dialog's own words), any other failure under `title`; a record that
+// another program changed since it was read, with the way to see it now.
 void AfterFailedWrite(const DbStatus& status, const QString& title, const QString& nameTakenPrompt,
                       const QString& nameTakenTitle, NameBox& names, const db::NamedTable& table,
                       QWidget* parent);

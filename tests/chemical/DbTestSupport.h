@@ -159,6 +159,16 @@ RowId AddAsAnotherProgram(const TempDatabase& db, const Table& table, const Reco
     return stored.value;
 }
 
+// Loads the record `row` of `table` as stored, for a change or deletion,
+// failing the running test when that fails.
+template <typename Table>
+LoadedRecord LoadOk(const Table& table, RowId row)
+{
+    const auto loaded = table.load(row);
+    EXPECT_TRUE(loaded.ok()) << loaded.status.message.toStdString();
+    return loaded.value;
+}
+
 // Reads the record `row` of `table`, failing the running test when that fails.
 template <typename Table>
 auto ReadOk(const Table& table, RowId row)

@@ -61,6 +61,7 @@ protected:
     ChemicalTable table{db.path()};
 
     RowId Add(const ChemicalRecord& record) { return testing::AddOk(table, record); }
+    LoadedRecord Load(RowId row) { return testing::LoadOk(table, row); }
     ChemicalRecord Read(RowId row) { return testing::ReadOk(table, row); }
 
     int Count() { return db.Sql(QStringLiteral("SELECT count(*) FROM \"Chemical Properties\";")).toInt(); }
@@ -177,7 +178,7 @@ TEST_F(ChemicalTableTest, ChangeRewritesTheFoundRecordAndKeepsOtherOptionsFields
 
     // From log Koa to log Kow, from solubility and vapour pressure to Kaw.
     ChemicalRecord changed = FullChemical("NaPhThAlEnE", 1, 0, 1);
-    ASSERT_TRUE(table.change(*found.value, changed));
+    ASSERT_TRUE(table.change(Load(*found.value), changed));
 
     const ChemicalRecord back = Read(first);
     EXPECT_EQ(back.ChemName, "NaPhThAlEnE");  // the name's letter case is rewritten
@@ -217,15 +218,62 @@ TEST_F(ChemicalTableTest, DeleteRemovesOnlyTheFoundRecord)
 
     const auto found = table.search("diazinon");
     ASSERT_TRUE(found.ok() && found.value);
-    ASSERT_TRUE(table.remove(*found.value));
+    const LoadedRecord diazinon = Load(*found.value);
+    ASSERT_TRUE(table.remove(diazinon));
     EXPECT_EQ(table.loadNames().value, (QStringList{"Permethrin", "DIAZINON"}));
 
     // A second deletion of the same row finds nothing to delete.
-    const DbStatus again = table.remove(*found.value);
+    const DbStatus again = table.remove(diazinon);
     EXPECT_EQ(again.fault, DbFault::RecordGone);
     EXPECT_EQ(table.read(*found.value).status.fault, DbFault::RecordGone);
-    EXPECT_EQ(table.change(*found.value, FullChemical("X", 0, 0)).fault, DbFault::RecordGone);
+    EXPECT_EQ(table.change(diazinon, FullChemical("X", 0, 0)).fault, DbFault::RecordGone);
     EXPECT_EQ(Count(), 2);
+}
+
+// A change or deletion goes only over the record as it was read: whatever
+// another program has changed in it since (compared exactly as the database
+// gives it back) refuses the write, and nothing is written. Writing the same
+// values again is no change.
+TEST_F(ChemicalTableTest, AChangeOrDeletionGoesOnlyOverTheRecordAsItWasRead)
+{
+    struct Case {
+        const char* name;
+        const char* sql;  // what another program does to the record after it was read
+        bool changed;
+    };
+    const Case cases[] = {
+        {"a number in its last digit", "UPDATE \"Chemical Properties\" SET MolarMass = MolarMass + 1e-13;", true},
+        {"the name in letter case", "UPDATE \"Chemical Properties\" SET ChemName = upper(ChemName);", true},
+        {"a field emptied", "UPDATE \"Chemical Properties\" SET LogKow = NULL;", true},
+        {"a field of an option not chosen", "UPDATE \"Chemical Properties\" SET Henry = 5;", true},
+        {"the same values written again", "UPDATE \"Chemical Properties\" SET MolarMass = MolarMass, ChemName = ChemName;", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Sql("DELETE FROM \"Chemical Properties\";");
+        const RowId row = Add(FullChemical("Permethrin", 1, 2));
+        const LoadedRecord loaded = Load(row);
+        db.Sql(QString::fromLatin1(c.sql));
+        const QString stored = db.Sql("SELECT * FROM \"Chemical Properties\";");
+
+        const DbStatus changed = table.change(loaded, FullChemical("Permethrin", 0, 0, 7));
+        const DbStatus removed = table.remove(loaded);
+        if (c.changed) {
+            for (const DbStatus& status : {changed, removed}) {
+                EXPECT_EQ(status.fault, DbFault::Changed);
+                EXPECT_TRUE(status.message.contains(
+                    "Another program has changed the record \"Permethrin\" of the table \"Chemical Properties\""))
+                    << status.message.toStdString();
+            }
+            EXPECT_EQ(db.Sql("SELECT * FROM \"Chemical Properties\";"), stored);
+        } else {
+            EXPECT_TRUE(changed) << changed.message.toStdString();
+            // The change made the record other than it was read.
+            EXPECT_EQ(removed.fault, DbFault::Changed);
+            EXPECT_TRUE(table.remove(Load(row)));
+            EXPECT_EQ(Count(), 0);
+        }
+    }
 }
 
 // Sentinels and extremes come back as the very same doubles, and names with
@@ -253,7 +301,7 @@ TEST_F(ChemicalTableTest, ValuesAndNamesRoundTripExactly)
             const RowId row = Add(c);
             const ChemicalRecord back = Read(row);
             if (value != NegligibleValue) {
-                EXPECT_TRUE(table.remove(row));
+                EXPECT_TRUE(table.remove(Load(row)));
             }
             EXPECT_EQ(back.ChemName, QString::fromUtf8(name));
             for (const StoredNumber& stored : {back.MolarVol, back.HLAero_h, back.LogKow, back.MeltPt})
@@ -278,7 +326,7 @@ TEST_F(ChemicalTableTest, MissingFileIsReportedAndNotCreated)
         const ChemicalRecord c = FullChemical("Chloroform", 1, 1);
         const DbStatus statuses[] = {absent.loadNames().status, absent.search("Chloroform").status,
                                      absent.read(1).status,       absent.addNew(c).status,
-                                     absent.change(1, c),         absent.remove(1)};
+                                     absent.change({1, {}}, c),   absent.remove({1, {}})};
         for (const DbStatus& status : statuses) {
             EXPECT_EQ(status.fault, DbFault::MissingFile);
             EXPECT_TRUE(status.message.contains("was not found")) << status.message.toStdString();
@@ -301,24 +349,25 @@ TEST_F(ChemicalTableTest, FailedWritesAreReportedAndStoreNothing)
     EXPECT_EQ(Count(), 1);
 
     bad.ChemName = "Permethrin changed";
-    EXPECT_EQ(table.change(row, bad).fault, DbFault::Failed);
+    EXPECT_EQ(table.change(Load(row), bad).fault, DbFault::Failed);
     EXPECT_EQ(Read(row).ChemName, "Permethrin");
     EXPECT_EQ(Read(row).MolarMass, original.MolarMass);
 
     // A table that refuses every change: nothing of a change is stored.
     db.Sql("CREATE TRIGGER refuse BEFORE UPDATE ON \"Chemical Properties\" "
            "BEGIN SELECT RAISE(ABORT, 'read-only table'); END;");
-    const DbStatus refused = table.change(row, FullChemical("Other", 1, 1, 5));
+    const DbStatus refused = table.change(Load(row), FullChemical("Other", 1, 1, 5));
     EXPECT_EQ(refused.fault, DbFault::Failed);
     EXPECT_TRUE(refused.message.contains("read-only table")) << refused.message.toStdString();
     EXPECT_EQ(Read(row).ChemName, "Permethrin");
     EXPECT_EQ(Read(row).MolarMass, original.MolarMass);
 
     // The table is gone: every operation says so.
+    const LoadedRecord permethrin = Load(row);
     db.Sql("DROP TABLE \"Chemical Properties\";");
     const DbStatus statuses[] = {table.loadNames().status, table.search("x").status,
                                  table.read(row).status,   table.addNew(original).status,
-                                 table.change(row, original), table.remove(row)};
+                                 table.change(permethrin, original), table.remove(permethrin)};
     for (const DbStatus& status : statuses) {
         EXPECT_EQ(status.fault, DbFault::Failed);
         EXPECT_TRUE(status.message.contains("no such table")) << status.message.toStdString();
@@ -332,12 +381,13 @@ TEST_F(ChemicalTableTest, LocksReadOnlyFilesAndStoredNamesAreToldApart)
 {
     const ChemicalRecord chloroform = FullChemical("Chloroform", 1, 1);
     const RowId row = Add(chloroform);
+    const LoadedRecord loaded = Load(row);
     {
         const testing::LockWaitFor shortWait(100);
         const testing::HeldLock lock(db.path());
         const DbStatus statuses[] = {table.loadNames().status,      table.search("x").status,
                                      table.read(row).status,        table.addNew(chloroform, "Other").status,
-                                     table.change(row, chloroform), table.remove(row),
+                                     table.change(loaded, chloroform), table.remove(loaded),
                                      table.check()};
         for (const DbStatus& status : statuses) {
             EXPECT_EQ(status.fault, DbFault::Locked);
@@ -361,7 +411,7 @@ TEST_F(ChemicalTableTest, LocksReadOnlyFilesAndStoredNamesAreToldApart)
     EXPECT_EQ(table.loadNames().value, (QStringList{"Chloroform", "Chloroform (wet)"}));
     EXPECT_EQ(Read(row).ChemName, "Chloroform");
     const DbStatus writes[] = {table.addNew(FullChemical("New", 0, 0)).status,
-                               table.change(row, FullChemical("Chloroform", 0, 0, 9)), table.remove(row)};
+                               table.change(loaded, FullChemical("Chloroform", 0, 0, 9)), table.remove(loaded)};
     for (const DbStatus& status : writes) {
         EXPECT_EQ(status.fault, DbFault::ReadOnly);
         EXPECT_TRUE(status.message.contains("read-only")) << status.message.toStdString();

@@ -284,6 +284,8 @@ public:
     std::unique_ptr<QDialog> dialog;
     std::deque<Step> steps;
     std::optional<HeldLock> lock;
+    // The file as another program left it (ChangedElsewhere).
+    QString changedElsewhere;
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DatabaseFaults, ::testing::Values(&kChemical, &kHouse),
@@ -631,9 +633,9 @@ struct FailedWrite {
     std::function<void(DatabaseFaults&, std::function<void()> fault)> act;
     std::function<void(DatabaseFaults&)> fault;
     const char* said;          // words of the message
-    // What becomes of the file: it stays as it was, it is gone, or it is
-    // left empty.
-    enum class File { Stays, Gone, Empty } file;
+    // What becomes of the file: it stays as it was (or as another program
+    // left it), it is gone, or it is left empty.
+    enum class File { Stays, AsChanged, Gone, Empty } file;
 };
 
 class FailedWrites : public DatabaseFaults {};
@@ -694,6 +696,15 @@ void Removed(DatabaseFaults& t)
     QFile::remove(t.db->path());
 }
 
+// Another program changes the stored record the case works on.
+void ChangedElsewhere(DatabaseFaults& t)
+{
+    const DialogSide& side = *t.GetParam();
+    t.db->Sql(QStringLiteral("UPDATE \"%1\" SET \"%2\" = \"%2\" + 1 WHERE \"%3\" = '%4';")
+                  .arg(side.table, side.numberField, side.nameField, side.stored));
+    t.changedElsewhere = t.Dump();
+}
+
 void Emptied(DatabaseFaults& t)
 {
     QFile file(t.db->path());
@@ -709,6 +720,8 @@ void ShippedName(DatabaseFaults& t)
 
 using File = FailedWrite::File;
 const char kEmpty[] = "is empty (0 bytes): it is not a database of this program";
+const char kChangedElsewhere[] = "since it was read here.\r\n\r\nThe database was not changed. Pick the name "
+                                 "from the list again to see what is stored now.";
 
 const FailedWrite kFailedWrites[] = {
     {"read-only file, addition", false, NewName, ReadOnly, Add, {}, "read-only", File::Stays},
@@ -722,6 +735,12 @@ const FailedWrite kFailedWrites[] = {
     {"empty file, change", false, StoredEnriched, {}, Change, Emptied, kEmpty, File::Empty},
     {"empty file, deletion", false, StoredEnriched, {}, Delete, Emptied, kEmpty, File::Empty},
     {"empty file, RENAME", false, StoredEnriched, {}, Rename, Emptied, kEmpty, File::Empty},
+    {"changed by another program after the pick, change", false, StoredEnriched, ChangedElsewhere, Change, {},
+     kChangedElsewhere, File::AsChanged},
+    {"changed by another program at the confirmation, change", false, StoredEnriched, {}, Change, ChangedElsewhere,
+     kChangedElsewhere, File::AsChanged},
+    {"changed by another program at the confirmation, deletion", false, StoredEnriched, {}, Delete,
+     ChangedElsewhere, kChangedElsewhere, File::AsChanged},
     {"shipped house, change", true, ShippedName, {}, Change, {}, "supplied with the program", File::Stays},
     {"shipped house, deletion", true, ShippedName, {}, Delete, {}, "supplied with the program", File::Stays},
 };
@@ -756,6 +775,10 @@ TEST_P(FailedWrites, AWriteThatDidNotHappenKeepsEveryControlAsTheUserLeftIt)
         case File::Stays:
             QFile::setPermissions(db->path(), QFile::ReadOwner | QFile::WriteOwner);
             EXPECT_EQ(Dump(), stored);
+            break;
+        case File::AsChanged:
+            EXPECT_NE(changedElsewhere, stored);
+            EXPECT_EQ(Dump(), changedElsewhere);
             break;
         case File::Gone:
             EXPECT_FALSE(QFile::exists(db->path()));
@@ -886,6 +909,28 @@ TEST_P(DatabaseFaults, APickOfANameChangedByAnotherProgramFollowsTheTable)
         }
         EXPECT_EQ(Dump(), stored);
     }
+}
+
+// A record that another program changed after the pick, before Delete: the
+// confirmation shows it as it is stored now, and the deletion removes what
+// it showed.
+TEST_P(DatabaseFaults, ADeletionRemovesTheRecordAsItsConfirmationShowsIt)
+{
+    StartCase();
+    Pick(side.stored);
+    ChangedElsewhere(*this);
+    const double now = StoredNumber(side.stored);
+    steps.push_back([this, now](QDialog* d) {
+        QLabel* value = side.table == kChemical.table
+            ? static_cast<QLabel*>(qobject_cast<frmConfirmChem*>(d)->lblMolMass)
+            : qobject_cast<frmConfirmHouse*>(d)->lblArea[0];
+        EXPECT_EQ(Val(value->text()), now);
+        return Confirm(d);
+    });
+    ScriptedMessages messages;
+    side.remove(*dialog);
+    EXPECT_TRUE(messages.Asked().empty());
+    EXPECT_EQ(Stored(side.stored), 0);
 }
 
 // A deletion whose record has gone from the table by the time its

@@ -67,6 +67,7 @@ protected:
     HouseTable table{db.path()};
 
     RowId Add(const HouseRecord& record) { return testing::AddOk(table, record); }
+    LoadedRecord Load(RowId row) { return testing::LoadOk(table, row); }
     HouseRecord Read(RowId row) { return testing::ReadOk(table, row); }
 
     // The sum of the magnitudes of a stored room block, as the database
@@ -158,7 +159,7 @@ TEST_F(HouseTableTest, ChangeKeepsTheRoomBlocksBeyondTheNewCount)
 
     HouseRecord changed = FullHouse("sorVAN", 1, 7);
     changed.Bathroom = BathroomNo;
-    ASSERT_TRUE(table.change(*found.value, changed));
+    ASSERT_TRUE(table.change(Load(*found.value), changed));
 
     const HouseRecord back = Read(first);
     EXPECT_EQ(back.HouseName, "sorVAN");  // the name's letter case is rewritten
@@ -197,11 +198,11 @@ TEST_F(HouseTableTest, BathroomIsStoredOnlyForTheCaptionsNoAndYes)
 
     // Another caption leaves the stored value as it was.
     house.Bathroom = bathroomFromCaption("Ja");
-    ASSERT_TRUE(table.change(row, house));
+    ASSERT_TRUE(table.change(Load(row), house));
     EXPECT_EQ(Read(row).Bathroom, BathroomYes);
 
     house.Bathroom = bathroomFromCaption("No");
-    ASSERT_TRUE(table.change(row, house));
+    ASSERT_TRUE(table.change(Load(row), house));
     EXPECT_EQ(Read(row).Bathroom, BathroomNo);
 
     // A new record without a caption holds no bathroom value.
@@ -236,9 +237,10 @@ TEST_F(HouseTableTest, DeleteRemovesOnlyTheFoundRecord)
     testing::AddAsAnotherProgram(db, table, FullHouse("HALVIK ENVIRONMENT", 2), "HALVIK ENVIRONMENT");
     const auto found = table.search("halvik environment");
     ASSERT_TRUE(found.ok() && found.value);
-    ASSERT_TRUE(table.remove(*found.value));
+    const LoadedRecord halvik = Load(*found.value);
+    ASSERT_TRUE(table.remove(halvik));
     EXPECT_EQ(table.loadNames().value, (QStringList{"Cottage", "HALVIK ENVIRONMENT"}));
-    EXPECT_EQ(table.remove(*found.value).fault, DbFault::RecordGone);
+    EXPECT_EQ(table.remove(halvik).fault, DbFault::RecordGone);
 }
 
 TEST_F(HouseTableTest, FailuresAreReportedAndStoreNothing)
@@ -248,22 +250,23 @@ TEST_F(HouseTableTest, FailuresAreReportedAndStoreNothing)
 
     HouseRecord bad = FullHouse("Changed", 2);
     bad.Rooms[1].Area = std::nan("");
-    EXPECT_EQ(table.change(row, bad).fault, DbFault::Failed);
+    const LoadedRecord cottage = Load(row);
+    EXPECT_EQ(table.change(cottage, bad).fault, DbFault::Failed);
     EXPECT_EQ(Read(row).HouseName, "Cottage");
     EXPECT_TRUE(SameRoom(Read(row).Rooms[0], house.Rooms[0]));
 
     const QString missing = db.folder() + "/absent.sqlite";
     const HouseTable absent(missing);
     for (const DbStatus& status : {absent.loadNames().status, absent.read(row).status,
-                                   absent.addNew(house).status, absent.change(row, house),
-                                   absent.remove(row)})
+                                   absent.addNew(house).status, absent.change(cottage, house),
+                                   absent.remove(cottage)})
         EXPECT_EQ(status.fault, DbFault::MissingFile);
     EXPECT_FALSE(QFileInfo::exists(missing));
 
     db.Sql("DROP TABLE \"House Properties\";");
     for (const DbStatus& status : {table.loadNames().status, table.read(row).status,
-                                   table.addNew(house).status, table.change(row, house),
-                                   table.remove(row)}) {
+                                   table.addNew(house).status, table.change(cottage, house),
+                                   table.remove(cottage)}) {
         EXPECT_EQ(status.fault, DbFault::Failed);
         EXPECT_TRUE(status.message.contains("House Properties")) << status.message.toStdString();
     }
