@@ -381,7 +381,10 @@ DbStatus frmConfirmChem::AddRecord()
 {
     // Stored only when no chemical has the name in any letter case, checked
     // in the write itself.
-    return chem_.dBChemData.Table().addNew(UpdateRecord()).status;
+    const DbResult<RowId> added = chem_.dBChemData.Table().addNew(UpdateRecord());
+    if (added.ok())
+        writtenRow_ = added.value;
+    return added.status;
 }
 
 DbStatus frmConfirmChem::FindShownRecord()
@@ -406,7 +409,24 @@ DbStatus frmConfirmChem::ChangeRecord()
     const ChemicalTable table = chem_.dBChemData.Table();
     const DbResult<LoadedRecord> record =
         RecordToWriteOver(table, chem_.dBChemData.Loaded, *chem_.dBChemData.CurrentRow, lblChemName->text());
-    return record.ok() ? table.change(record.value, UpdateRecord()) : record.status;
+    if (!record.ok())
+        return record.status;
+    writtenRow_ = record.value.row;
+    return table.change(record.value, UpdateRecord());
+}
+
+OperationDone frmConfirmChem::Done() const
+{
+    OperationDone done{OperationDone::Write::Nothing, lblChemName->text(), QStringLiteral("chemical"),
+                       QStringLiteral("Chemical Database")};
+    switch (State().DbOperation) {
+    case DatabaseOperation::ChemAddition:
+    case DatabaseOperation::ChemAdditionRenamed: done.written = OperationDone::Write::Addition; break;
+    case DatabaseOperation::ChemChange: done.written = OperationDone::Write::Change; break;
+    case DatabaseOperation::ChemDeletion: done.written = OperationDone::Write::Deletion; break;
+    default: break;
+    }
+    return done;
 }
 
 DbStatus frmConfirmChem::DeleteRecord()
@@ -424,33 +444,36 @@ DbStatus frmConfirmChem::DeleteRecord()
 bool frmConfirmChem::UpdateChemProp()
 {
     frmChemProp& c = chem_;
-    // Everything is read before anything is shown: a read that fails leaves
-    // the chemical dialog as it was, but for its name list once that is read.
-    const auto entries = c.dBChemData.Table().loadEntries();
-    if (!ReadSucceededElseReport(entries.status, this))
+    const ChemicalTable table = c.dBChemData.Table();
+    ChemicalRecord read;
+    const ReloadShows shows = ReloadAfterOperation(
+        Done(), table, *c.cboChemName,
+        [&table, &read](const LoadedRecord& loaded) {
+            const DbResult<ChemicalRecord> record = table.read(loaded);
+            read = record.value;
+            return record.status;
+        },
+        this);
+    switch (shows.what) {
+    case ReloadShows::What::Unchanged:
         return false;
-    c.cboChemName->SetNames(db::namesOf(entries.value));
-    // The record just written, or the first one.
-    std::optional<RowId> row;
-    if (!entries.value.isEmpty()) {
-        const int op = State().DbOperation;
-        if (op == DatabaseOperation::ChemAddition || op == DatabaseOperation::ChemAdditionRenamed
-            || op == DatabaseOperation::ChemChange)
-            row = db::findExactName(entries.value, lblChemName->text());
-        else
-            row = entries.value.first().row;
+    case ReloadShows::What::WrittenEntries:
+        // The record written, as the entries show it, but not as read back.
+        c.dBChemData.CurrentRow = writtenRow_;
+        c.dBChemData.Loaded.reset();
+        c.ShowName(lblChemName->text());
+        return false;
+    case ReloadShows::What::NoRecord:
+        c.dBChemData.CurrentRow.reset();
+        c.dBChemData.Loaded.reset();
+        break;
+    case ReloadShows::What::Record:
+        c.dBChemData.CurrentRow = shows.loaded.row;
+        c.dBChemData.Loaded = shows.loaded;
+        break;
     }
-    std::optional<ChemicalRecord> record;
-    LoadedRecord loaded;
-    if (row) {
-        const DbResult<ChemicalRecord> read = c.dBChemData.Table().read(*row, &loaded);
-        if (!ReadSucceededElseReport(read.status, this))
-            return false;
-        record = read.value;
-    }
-
-    c.dBChemData.CurrentRow = row;
-    c.dBChemData.Loaded = record ? std::optional<LoadedRecord>(loaded) : std::nullopt;
+    const std::optional<ChemicalRecord> record =
+        shows.what == ReloadShows::What::Record ? std::optional<ChemicalRecord>(read) : std::nullopt;
     // The name of the record shown; none when there is no record to show.
     c.ShowName(record ? record->ChemName : QString());
     if (record) {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "chemical/ChemicalTable.h"
+#include "shell/DatabaseFlow.h"
 
 #include <QDialog>
 
@@ -46,9 +47,10 @@ public:
     void SetFrames();
     // The values as the table holds them (deletion).
     void SetFrames_DEL();
-    // Refills the chemical dialog's name list and entries from the table;
-    // false, once reported, when the table cannot be read: the chemical
-    // dialog then stays as it was.
+    // Refills the chemical dialog's name list and entries from the table
+    // after the operation (ReloadAfterOperation); false, once reported,
+    // when the table could not be read: the chemical dialog then keeps its
+    // entries (a deletion still empties its name).
     bool UpdateChemProp();
     // Looks for lblChemName in the table; sets ChemInDatabase and leaves the
     // record found current in the chemical dialog's data control. Gives the
@@ -100,6 +102,8 @@ private:
     // The stored record shown for a deletion when it holds a value that is
     // no number: every field as it is stored.
     void ShowStoredFields(const QSqlRecord& fields);
+    // The operation confirmed, as the reload tells it.
+    OperationDone Done() const;
 
     frmChemProp& chem_;
     QString newName_;
@@ -107,6 +111,8 @@ private:
     bool writeFailed_ = false;
     // The stored record a deletion shows, as it was read: the one it removes.
     std::optional<LoadedRecord> shown_;
+    // The record an addition or a change wrote.
+    std::optional<RowId> writtenRow_;
 };
 
 // Builds the confirmation dialog for the pending operation and shows it

@@ -415,14 +415,34 @@ DbStatus frmConfirmHouse::AddRecord()
 {
     // Stored only when no house has the name in any letter case, checked in
     // the write itself.
-    return house_.HouseData().addNew(UpdateRecord()).status;
+    const DbResult<RowId> added = house_.HouseData().addNew(UpdateRecord());
+    if (added.ok())
+        writtenRow_ = added.value;
+    return added.status;
 }
 
 DbStatus frmConfirmHouse::ChangeRecord()
 {
     // Over the record as the house dialog read it.
     const auto record = StoredRecordToWrite(house_.LoadedHouse());
-    return record.ok() ? house_.HouseData().change(record.value, UpdateRecord()) : record.status;
+    if (!record.ok())
+        return record.status;
+    writtenRow_ = record.value.row;
+    return house_.HouseData().change(record.value, UpdateRecord());
+}
+
+OperationDone frmConfirmHouse::Done() const
+{
+    OperationDone done{OperationDone::Write::Nothing, lblHouseName->text(), QStringLiteral("house"),
+                       QStringLiteral("House Database")};
+    switch (State().DbOperation) {
+    case DatabaseOperation::HouseAddition:
+    case DatabaseOperation::HouseAdditionRenamed: done.written = OperationDone::Write::Addition; break;
+    case DatabaseOperation::HouseChange: done.written = OperationDone::Write::Change; break;
+    case DatabaseOperation::HouseDeletion: done.written = OperationDone::Write::Deletion; break;
+    default: break;
+    }
+    return done;
 }
 
 DbStatus frmConfirmHouse::DeleteRecord()
@@ -434,41 +454,39 @@ DbStatus frmConfirmHouse::DeleteRecord()
 
 bool frmConfirmHouse::UpdateHouseProp()
 {
-    // Everything is read before anything is shown: a read that fails leaves
-    // the house dialog as it was, but for its name list once that is read.
     const StoredHouseTable table = house_.HouseData();
-    const auto entries = table.loadEntries();
-    if (!ReadSucceededElseReport(entries.status, this))
+    StoredHouse stored;
+    const ReloadShows shows = ReloadAfterOperation(
+        Done(), table, *house_.cboHouseName,
+        [&table, &stored](const LoadedRecord& loaded) {
+            const DbResult<StoredHouse> read = table.readStored(loaded);
+            stored = read.value;
+            return read.status;
+        },
+        this);
+    if (shows.what == ReloadShows::What::Unchanged)
         return false;
-    house_.cboHouseName->SetNames(db::namesOf(entries.value));
-    std::optional<RowId> row;
-    if (!entries.value.isEmpty()) {
-        row = entries.value.first().row;
-        const int op = State().DbOperation;
-        if (op == DatabaseOperation::HouseAddition || op == DatabaseOperation::HouseAdditionRenamed
-            || op == DatabaseOperation::HouseChange)
-            row = db::findExactName(entries.value, lblHouseName->text());
-    }
-    DbResult<StoredHouse> read{DbStatus::failure(DbFault::RecordGone, {}), {}};
-    LoadedRecord loaded;
-    if (row) {
-        read = table.readStored(*row, &loaded);
-        if (!ReadSucceededElseReport(read.status, this))
-            return false;
+    if (shows.what == ReloadShows::What::WrittenEntries) {
+        // The house written, as the boxes show it, but not as read back.
+        house_.SetCurrentRecord(writtenRow_);
+        house_.SetLoadedHouse(std::nullopt);
+        house_.cboHouseName->ShowName(lblHouseName->text());
+        return false;
     }
 
     const frmHouseProp::BoxLoad load(house_);
-    house_.SetCurrentRecord(row);
-    house_.SetLoadedHouse(row ? std::optional<LoadedRecord>(loaded) : std::nullopt);
-    if (!row) {
+    if (shows.what == ReloadShows::What::NoRecord) {
         // No house to show: the name empties, "No" is chosen and the other
         // boxes keep their texts.
+        house_.SetCurrentRecord(std::nullopt);
+        house_.SetLoadedHouse(std::nullopt);
         SetFieldText(house_.cboHouseName, QString());
         house_.optBath[0]->setChecked(true);
         house_.ShowAirDensity();
         return true;
     }
-    const StoredHouse& stored = read.value;
+    house_.SetCurrentRecord(shows.loaded.row);
+    house_.SetLoadedHouse(shows.loaded);
     house_.cboHouseName->ShowName(stored.HouseName.value_or(QString()));
     SetFieldText(house_.cboNumRooms, StoredText(stored.NumRooms));
     if (!stored.Bathroom || *stored.Bathroom == 0)

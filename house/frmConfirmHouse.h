@@ -18,6 +18,7 @@
 #pragma once
 
 #include "house/StoredHouse.h"
+#include "shell/DatabaseFlow.h"
 
 #include <QDialog>
 #include <QString>
@@ -65,8 +66,9 @@ public:
     DbStatus ChangeRecord();
     DbStatus DeleteRecord();
     // Refills the house dialog's name list and loads the house just written
-    // (or the first stored house) into it; false, once reported, when the
-    // table cannot be read: the house dialog then stays as it was.
+    // (or the first stored house) into it (ReloadAfterOperation); false,
+    // once reported, when the table could not be read: the house dialog then
+    // keeps its entries (a deletion still empties its name).
     bool UpdateHouseProp();
     // True when the load could not read what a deletion is to show: the
     // user has been told, and the dialog is not to be shown.
@@ -122,6 +124,8 @@ private:
     // The stored record shown for a deletion when it holds a value that is
     // no number: every field as it is stored.
     void ShowStoredFields(const QSqlRecord& fields);
+    // The operation confirmed, as the reload tells it.
+    OperationDone Done() const;
 
     frmHouseProp& house_;
     QString newName_;
@@ -129,6 +133,8 @@ private:
     bool writeFailed_ = false;
     // The stored house a deletion shows, as it was read: the one it removes.
     std::optional<LoadedRecord> shown_;
+    // The record an addition or a change wrote.
+    std::optional<RowId> writtenRow_;
 };
 
 // Builds the confirmation dialog for the pending operation and shows it

@@ -126,6 +126,47 @@ DbResult<LoadedRecord> RecordToWriteOver(const db::NamedTable& table, const std:
     return {table.changedMeanwhile(name), {}};
 }
 
+ReloadShows ReloadAfterOperation(const OperationDone& done, const db::NamedTable& table, NameBox& names,
+                                 const std::function<DbStatus(const LoadedRecord&)>& read, QWidget* parent)
+{
+    using Write = OperationDone::Write;
+    using What = ReloadShows::What;
+    const bool showWritten = done.written == Write::Addition || done.written == Write::Change;
+    // Everything is read before anything is shown.
+    const DbResult<QList<TableEntry>> entries = table.loadEntries();
+    DbStatus failure = entries.status;
+    if (entries.ok()) {
+        names.SetNames(db::namesOf(entries.value));
+        std::optional<RowId> row;
+        if (!entries.value.isEmpty())
+            row = showWritten ? db::findExactName(entries.value, done.name) : entries.value.first().row;
+        if (!row)
+            return {What::NoRecord, {}};
+        const DbResult<LoadedRecord> loaded = table.load(*row);
+        failure = loaded.ok() ? read(loaded.value) : loaded.status;
+        if (failure.ok())
+            return {What::Record, loaded.value};
+    }
+    if (done.written == Write::Nothing) {
+        ReportDatabaseFault(failure.message, parent);
+        return {What::Unchanged, {}};
+    }
+    const QString how = done.written == Write::Addition ? QStringLiteral("added to")
+        : done.written == Write::Change                 ? QStringLiteral("changed in")
+                                                        : QStringLiteral("deleted from");
+    ReportDatabaseFault(QStringLiteral("The %1 \"%2\" was %3 the %4.\r\n\r\nThe database could not be read "
+                                       "afterwards: %5")
+                            .arg(done.kind, done.name, how, done.database, failure.message),
+                        parent);
+    if (!entries.ok()) {
+        names.RemoveName(done.name);
+        if (showWritten)
+            names.AddName(done.name);
+        names.MarkListUnread();
+    }
+    return {showWritten ? What::WrittenEntries : What::NoRecord, {}};
+}
+
 void AfterFailedWrite(const DbStatus& status, const QString& title, const QString& nameTakenPrompt,
                       const QString& nameTakenTitle, NameBox& names, const db::NamedTable& table,
                       QWidget* parent)

@@ -83,6 +83,43 @@ void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<Row
 DbResult<LoadedRecord> RecordToWriteOver(const db::NamedTable& table, const std::optional<LoadedRecord>& loaded,
                                          RowId found, const QString& name);
 
+// A confirmed operation of the chemical or house dialog, as its reload
+// tells it: what was written (nothing for a removal from the simulation
+// only), the name the confirmation dialog shows, and the kind of record and
+// the table as the user knows them ("chemical", "Chemical Database").
+struct OperationDone {
+    enum class Write { Nothing, Addition, Change, Deletion } written = Write::Nothing;
+    QString name;
+    QString kind;
+    QString database;
+};
+
+// What the chemical or house dialog shows after the reload.
+struct ReloadShows {
+    enum class What {
+        Record,          // the record `loaded`, which the reader has read
+        NoRecord,        // no record: the name box empties and nothing is current
+        WrittenEntries,  // the entries as they were written, under the written
+                         // name: the record could not be read back
+        Unchanged,       // nothing was written and the table could not be read:
+                         // the dialog stays as it was
+    } what = What::NoRecord;
+    LoadedRecord loaded;
+};
+
+// The reload after a confirmed operation of the chemical or house dialog:
+// reads the table's names into `names` and the record to show (after an
+// addition or a change the record of the name written, letter case
+// included; else the first one), which `read` reads from every field as
+// stored into the dialog's own record. A read that fails is told: after a
+// write, first what was written, then what could not be read afterwards. The
+// dialog never shows a deleted record, nor a record it could not read back,
+// as stored: a name list that could not be read is brought in line with the
+// write (the name taken out, or put in as written) and read again at the
+// next opening.
+ReloadShows ReloadAfterOperation(const OperationDone& done, const db::NamedTable& table, NameBox& names,
+                                 const std::function<DbStatus(const LoadedRecord&)>& read, QWidget* parent);
+
 // After a write of `table` that did not happen (`status`), as the chemical and
 // house dialogs end it: tells the user why, then reads the table's names into
 // the name box `names` again when they can be read; every other entry stays

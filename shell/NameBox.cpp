@@ -40,6 +40,19 @@ void NameBox::AddName(const QString& name)
     FitListWidth();
 }
 
+void NameBox::RemoveName(const QString& name)
+{
+    const QString text = currentText();
+    {
+        const QSignalBlocker blocker(this);
+        for (int i = count() - 1; i >= 0; --i)
+            if (QString::compare(itemText(i), name, Qt::CaseInsensitive) == 0)
+                removeItem(i);
+        ShowName(text);
+    }
+    FitListWidth();
+}
+
 void NameBox::SetNames(const QStringList& names)
 {
     const QString text = currentText();

@@ -34,8 +34,12 @@ public:
     // then counts as read from the table.
     void SetNames(const QStringList& names);
     // Whether the list holds names read from the table (SetNames): false
-    // until then, as after a read that failed.
+    // until then, as after a read that failed, and after MarkListUnread().
     bool ListRead() const { return listRead_; }
+    void MarkListUnread() { listRead_ = false; }
+    // Takes every entry out that equals `name` in any letter case; the text
+    // shown stays.
+    void RemoveName(const QString& name);
 
     // Shows `name`, the list standing on the same name when it holds it, so
     // that the arrow keys go on from there; loads nothing.

@@ -947,28 +947,161 @@ TEST_P(DatabaseFaults, ADeletionWhoseRecordHasGoneIsToldAndNotShown)
         << messages.Asked().front().prompt.toStdString();
 }
 
-// A write that succeeded, then a reload that cannot read the record it is to
-// show (after a deletion, the first one): told, and every entry stays as it
-// was; the name list, read again, no longer holds the deleted name.
-TEST_P(DatabaseFaults, AReloadThatCannotReadTheRecordToShowKeepsTheEntries)
+// ---- A write that happened, then a reload that cannot read ----
+
+// What the confirmation's OK wrote, then could not read back: the record to
+// show holds a value that is no number (after a deletion the first record;
+// after an addition or a change, the record written, spoilt by another
+// program the moment it was stored).
+struct FailedReload {
+    const char* name;
+    std::function<void(DatabaseFaults&)> prepare;
+    const char* spoil;  // SQL: %1 the table, %2 the number field, %3 the name field, %4 side.stored
+    // The action with the dialogs it opens, each to its end.
+    std::function<void(DatabaseFaults&)> act;
+    QString written;  // the name written
+    const char* how;  // "added to", "changed in", "deleted from"
+};
+
+const char kSpoilFirstOther[] = "UPDATE \"%1\" SET \"%2\" = 'about 120' WHERE rowid = "
+                                "(SELECT min(rowid) FROM \"%1\" WHERE \"%3\" <> '%4');";
+const char kSpoilAdded[] = "CREATE TRIGGER spoil AFTER INSERT ON \"%1\" BEGIN "
+                           "UPDATE \"%1\" SET \"%2\" = 'about 120' WHERE rowid = NEW.rowid; END;";
+const char kSpoilChanged[] = "CREATE TRIGGER spoil AFTER UPDATE ON \"%1\" WHEN NEW.\"%2\" IS NOT 'about 120' "
+                             "BEGIN UPDATE \"%1\" SET \"%2\" = 'about 120' WHERE rowid = NEW.rowid; END;";
+
+const FailedReload kFailedReloads[] = {
+    {"deletion", [](DatabaseFaults& t) { t.Pick(t.side.stored); }, kSpoilFirstOther,
+     [](DatabaseFaults& t) {
+         t.steps.push_back(&DatabaseFaults::Confirm);
+         t.side.remove(*t.dialog);
+     },
+     QString(), "deleted from"},
+    {"addition", NewName, kSpoilAdded,
+     [](DatabaseFaults& t) {
+         t.steps.push_back(&DatabaseFaults::Confirm);
+         t.side.save(*t.dialog);
+     },
+     QStringLiteral("Brand new"), "added to"},
+    {"change", StoredEnriched, kSpoilChanged,
+     [](DatabaseFaults& t) {
+         t.steps.push_back([](QDialog* d) { return DatabaseFaults::Clarify(d); });
+         t.steps.push_back(&DatabaseFaults::Confirm);
+         t.side.save(*t.dialog);
+     },
+     QString(), "changed in"},
+    {"RENAME", StoredEnriched, kSpoilAdded,
+     [](DatabaseFaults& t) {
+         t.steps.push_back([](QDialog* d) { return WorkClarification(d, QStringLiteral("Renamed one")); });
+         t.steps.push_back(&DatabaseFaults::Confirm);
+         t.side.save(*t.dialog);
+     },
+     QStringLiteral("Renamed one"), "added to"},
+};
+
+// Told first what was written, then what could not be read. An addition or a
+// change keeps the entries as they were written, under the name written; a
+// deletion no longer shows the deleted record as stored (its name empties
+// and leaves the list), so that Delete offers no second deletion of it.
+TEST_P(DatabaseFaults, AWriteFollowedByAFailedReloadSaysWhatWasWrittenThenWhatCouldNotBeRead)
 {
-    StartCase();
-    Pick(side.stored);
-    db->Sql(QStringLiteral("UPDATE \"%1\" SET \"%2\" = 'about 120' WHERE rowid = "
-                           "(SELECT min(rowid) FROM \"%1\" WHERE \"%3\" <> '%4');")
-                .arg(side.table, side.numberField, side.nameField, side.stored));
-    const ControlStates before = Controls(dialog.get(), false);
-    steps.push_back(&Confirm);
-    ScriptedMessages messages;
-    side.remove(*dialog);
-    EXPECT_EQ(Stored(side.stored), 0);
-    ASSERT_EQ(messages.Asked().size(), 1u);
-    EXPECT_EQ(messages.Asked().front().title, QString::fromLatin1(DatabaseFaultTitle));
-    EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("about 120")))
-        << messages.Asked().front().prompt.toStdString();
-    EXPECT_EQ(Changed(before, Controls(dialog.get(), false)), "");
-    EXPECT_EQ(NameBoxOf()->findText(side.stored, Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
-    EXPECT_GE(NameBoxOf()->findText(side.other, Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+    for (const FailedReload& c : kFailedReloads) {
+        SCOPED_TRACE(c.name);
+        StartCase();
+        c.prepare(*this);
+        db->Sql(QString::fromLatin1(c.spoil).arg(side.table, side.numberField, side.nameField, side.stored));
+        const QString written = c.written.isEmpty() ? side.stored : c.written;
+        const bool deletion = QLatin1String(c.how) == QLatin1String("deleted from");
+        const ControlStates before = Controls(dialog.get(), false);
+        const QString value = ValueBox()->text();
+        ScriptedMessages messages;
+
+        c.act(*this);
+
+        ASSERT_EQ(messages.Asked().size(), 1u);
+        const AskedMessage& asked = messages.Asked().front();
+        const bool chemical = side.table == kChemical.table;
+        EXPECT_EQ(asked.title, QString::fromLatin1(DatabaseFaultTitle));
+        EXPECT_TRUE(asked.prompt.startsWith(QStringLiteral("The %1 \"%2\" was %3 the %4.\r\n\r\nThe database could not "
+                                                           "be read afterwards: The record")
+                                                .arg(chemical ? "chemical" : "house", written, QLatin1String(c.how),
+                                                     chemical ? "Chemical Database" : "House Database")))
+            << asked.prompt.toStdString();
+        EXPECT_TRUE(asked.prompt.contains(QStringLiteral("about 120"))) << asked.prompt.toStdString();
+        EXPECT_FALSE(asked.prompt.contains(QStringLiteral("try again"))) << asked.prompt.toStdString();
+        EXPECT_EQ(TitleBand(), QString::number(TitleBandColour, 16));
+        EXPECT_GE(NameBoxOf()->findText(side.other, Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+        if (deletion) {
+            EXPECT_EQ(Stored(side.stored), 0);
+            EXPECT_TRUE(NameBoxOf()->currentText().isEmpty());
+            EXPECT_EQ(NameBoxOf()->findText(side.stored, Qt::MatchFixedString), -1);
+            EXPECT_EQ(ValueBox()->text(), value);
+            // Delete now removes the entry from the simulation only.
+            steps.push_back([](QDialog* d) {
+                EXPECT_EQ(d->windowTitle(), QStringLiteral("Simulation Deletion"));
+                d->reject();
+                return d->result();
+            });
+            side.remove(*dialog);
+            EXPECT_EQ(messages.Asked().size(), 1u);
+        } else {
+            EXPECT_EQ(Stored(written), 1);
+            EXPECT_EQ(NameBoxOf()->currentText(), written);
+            EXPECT_GE(NameBoxOf()->findText(written, Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+            // Every other entry as it was written.
+            ControlStates after = Controls(dialog.get(), false);
+            after.erase(NameBoxOf());
+            ControlStates expected = before;
+            expected.erase(NameBoxOf());
+            EXPECT_EQ(Changed(expected, after), "");
+        }
+    }
+}
+
+// The name list itself cannot be read after a write: it is brought in line
+// with the write (the name taken out after a deletion, put in after an
+// addition, in its written letter case after a change) and read again at the
+// next opening.
+TEST(ReloadAfterOperation, ANameListThatCannotBeReadFollowsTheWrite)
+{
+    struct Case {
+        OperationDone::Write written;
+        QString name;
+        QStringList listed;
+        ReloadShows::What shows;
+        const char* said;
+    };
+    const Case cases[] = {
+        {OperationDone::Write::Deletion, QStringLiteral("CABIN"), {"Cottage", "Villa"}, ReloadShows::What::NoRecord,
+         "The house \"CABIN\" was deleted from the House Database."},
+        {OperationDone::Write::Addition, QStringLiteral("Barn"), {"Barn", "Cabin", "Cottage", "Villa"},
+         ReloadShows::What::WrittenEntries, "The house \"Barn\" was added to the House Database."},
+        {OperationDone::Write::Change, QStringLiteral("COTTAGE"), {"Cabin", "COTTAGE", "Villa"},
+         ReloadShows::What::WrittenEntries, "The house \"COTTAGE\" was changed in the House Database."},
+    };
+    TempDatabase db;
+    const db::NamedTable missing(db.folder() + QStringLiteral("/absent.sqlite"), QStringLiteral("House Properties"),
+                                 QStringLiteral("HouseName"));
+    for (const Case& c : cases) {
+        NameBox names;
+        names.SetNames({"Cabin", "Cottage", "Villa"});
+        names.ShowName(QStringLiteral("Shown"));
+        ScriptedMessages messages;
+        const ReloadShows shows = ReloadAfterOperation(
+            {c.written, c.name, QStringLiteral("house"), QStringLiteral("House Database")}, missing, names,
+            [](const LoadedRecord&) { return DbStatus{}; }, nullptr);
+        EXPECT_EQ(shows.what, c.shows);
+        QStringList listed;
+        for (int i = 0; i < names.count(); ++i)
+            listed << names.itemText(i);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(names.currentText(), QStringLiteral("Shown"));
+        EXPECT_FALSE(names.ListRead());
+        ASSERT_EQ(messages.Asked().size(), 1u);
+        EXPECT_TRUE(messages.Asked().front().prompt.startsWith(QLatin1String(c.said)))
+            << messages.Asked().front().prompt.toStdString();
+        EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("absent.sqlite\" was not found")));
+    }
 }
 
 }  // namespace
