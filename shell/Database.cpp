@@ -683,7 +683,7 @@ DbStatus NamedTable::changedSinceRead(const QString& record) const
 {
     return DbStatus::failure(
         DbFault::Changed,
-        QStringLiteral("Another program has changed the %1 of the table \"%2\" since it was read here.")
+        QStringLiteral("Another program has changed the %1 of the table \"%2\" since this program read it.")
             .arg(record, table_));
 }
 

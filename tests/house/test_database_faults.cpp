@@ -720,7 +720,7 @@ void ShippedName(DatabaseFaults& t)
 
 using File = FailedWrite::File;
 const char kEmpty[] = "is empty (0 bytes): it is not a database of this program";
-const char kChangedElsewhere[] = "since it was read here.\r\n\r\nThe database was not changed. Pick the name "
+const char kChangedElsewhere[] = "since this program read it.\r\n\r\nThe database was not changed. Pick the name "
                                  "from the list again to see what is stored now.";
 
 const FailedWrite kFailedWrites[] = {
