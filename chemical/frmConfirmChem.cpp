@@ -417,16 +417,8 @@ DbStatus frmConfirmChem::ChangeRecord()
 
 OperationDone frmConfirmChem::Done() const
 {
-    OperationDone done{OperationDone::Write::Nothing, lblChemName->text(), QStringLiteral("chemical"),
-                       QStringLiteral("Chemical Database")};
-    switch (State().DbOperation) {
-    case DatabaseOperation::ChemAddition:
-    case DatabaseOperation::ChemAdditionRenamed: done.written = OperationDone::Write::Addition; break;
-    case DatabaseOperation::ChemChange: done.written = OperationDone::Write::Change; break;
-    case DatabaseOperation::ChemDeletion: done.written = OperationDone::Write::Deletion; break;
-    default: break;
-    }
-    return done;
+    return {WriteOf(State().DbOperation), lblChemName->text(), QStringLiteral("chemical"),
+            QStringLiteral("Chemical Database")};
 }
 
 DbStatus frmConfirmChem::DeleteRecord()

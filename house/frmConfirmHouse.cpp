@@ -433,16 +433,8 @@ DbStatus frmConfirmHouse::ChangeRecord()
 
 OperationDone frmConfirmHouse::Done() const
 {
-    OperationDone done{OperationDone::Write::Nothing, lblHouseName->text(), QStringLiteral("house"),
-                       QStringLiteral("House Database")};
-    switch (State().DbOperation) {
-    case DatabaseOperation::HouseAddition:
-    case DatabaseOperation::HouseAdditionRenamed: done.written = OperationDone::Write::Addition; break;
-    case DatabaseOperation::HouseChange: done.written = OperationDone::Write::Change; break;
-    case DatabaseOperation::HouseDeletion: done.written = OperationDone::Write::Deletion; break;
-    default: break;
-    }
-    return done;
+    return {WriteOf(State().DbOperation), lblHouseName->text(), QStringLiteral("house"),
+            QStringLiteral("House Database")};
 }
 
 DbStatus frmConfirmHouse::DeleteRecord()

@@ -126,6 +126,22 @@ DbResult<LoadedRecord> RecordToWriteOver(const db::NamedTable& table, const std:
     return {table.changedMeanwhile(name), {}};
 }
 
+OperationDone::Write WriteOf(int operation)
+{
+    using Write = OperationDone::Write;
+    switch (operation) {
+    case DatabaseOperation::ChemAddition:
+    case DatabaseOperation::ChemAdditionRenamed:
+    case DatabaseOperation::HouseAddition:
+    case DatabaseOperation::HouseAdditionRenamed: return Write::Addition;
+    case DatabaseOperation::ChemChange:
+    case DatabaseOperation::HouseChange: return Write::Change;
+    case DatabaseOperation::ChemDeletion:
+    case DatabaseOperation::HouseDeletion: return Write::Deletion;
+    default: return Write::Nothing;
+    }
+}
+
 ReloadShows ReloadAfterOperation(const OperationDone& done, const db::NamedTable& table, NameBox& names,
                                  const std::function<DbStatus(const LoadedRecord&)>& read, QWidget* parent)
 {

@@ -94,6 +94,9 @@ struct OperationDone {
     QString database;
 };
 
+// What the pending DatabaseOperation `operation` of either table writes.
+OperationDone::Write WriteOf(int operation);
+
 // What the chemical or house dialog shows after the reload.
 struct ReloadShows {
     enum class What {
