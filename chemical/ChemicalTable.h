@@ -6,10 +6,11 @@
 //   auto names = table.loadNames();              // the name list, table order
 //   auto found = table.search(cboChemName text); // first match ignoring case
 //   if (found.ok() && found.value) {
-//       auto stored = table.read(*found.value);  // fill or compare the dialog
-//       table.change(*found.value, record);      // or table.remove(...)
-//   } else if (found.ok()) {
-//       table.addNew(record);                   // refused if the name is stored
+//       LoadedRecord loaded;                     // every field as stored
+//       auto stored = table.read(*found.value, &loaded); // fill or compare the dialog
+//       table.change(loaded, record);            // or table.remove(loaded): only
+//   } else if (found.ok()) {                     // while stored as it was read
+//       table.addNew(record);                    // refused if the name is stored
 //   }                                            // by then (DbFault::NameTaken)
 // Every call reports its failure in its DbStatus (a missing file as
 // DbFault::MissingFile, a lock held too long by another program as
@@ -61,7 +62,8 @@ inline constexpr char ChemicalTableName[] = "Chemical Properties";
 
 // The chemical table of the database file at `databasePath`. Each call opens
 // the file anew and reads or writes the table as it is at that moment:
-// - loadEntries(), loadNames(), search(), searchExact(), remove(): db::NamedTable;
+// - loadEntries(), loadNames(), search(), searchExact(), load(), remove():
+//   db::NamedTable;
 // - read(row): the stored record, every field included; the fields of the
 //   options not chosen hold what was last stored in them (no value when
 //   never; 0 in a database file made before fields could hold no value,
@@ -70,8 +72,10 @@ inline constexpr char ChemicalTableName[] = "Chemical Properties";
 //   already in any letter case (DbFault::NameTaken), holding the
 //   name, molar mass, molar volume, data temperature and five half-lives and
 //   only the flag and fields of the chosen options;
-// - change(row, record): the same fields written over the record `row`, the
-//   name's letter case included; the other options' fields keep their values.
+// - change(loaded, record): the same fields written over the record as
+//   `loaded` read it, only while it is still stored so (DbFault::Changed
+//   otherwise), the name's letter case included; the other options' fields
+//   keep their values.
 class ChemicalTable : public db::RecordTable<ChemicalRecord> {
 public:
     explicit ChemicalTable(QString databasePath);

@@ -6,10 +6,11 @@
 //   auto names = table.loadNames();               // the name list, table order
 //   auto found = table.search(cboHouseName text); // first match ignoring case
 //   if (found.ok() && found.value) {
-//       auto stored = table.read(*found.value);   // fill or compare the dialog
-//       table.change(*found.value, record);       // or table.remove(...)
-//   } else if (found.ok()) {
-//       table.addNew(record);                   // refused if the name is stored
+//       LoadedRecord loaded;                     // every field as stored
+//       auto stored = table.read(*found.value, &loaded); // fill or compare the dialog
+//       table.change(loaded, record);            // or table.remove(loaded): only
+//   } else if (found.ok()) {                     // while stored as it was read
+//       table.addNew(record);                    // refused if the name is stored
 //   }                                            // by then (DbFault::NameTaken)
 // Every call reports its failure in its DbStatus (a missing file as
 // DbFault::MissingFile, a lock held too long by another program as
@@ -87,16 +88,18 @@ inline constexpr char HouseTableName[] = "House Properties";
 
 // The house table of the database file at `databasePath`. Each call opens the
 // file anew and reads or writes the table as it is at that moment:
-// - loadEntries(), loadNames(), search(), searchExact(), remove(): db::NamedTable;
+// - loadEntries(), loadNames(), search(), searchExact(), load(), remove():
+//   db::NamedTable;
 // - read(row): the stored record, all four room blocks included;
 // - addNew(record[, newName]): a new record, refused when its name is stored
 //   already in any letter case (DbFault::NameTaken), holding the
 //   name, NumRooms, Bathroom (when set), the room blocks in use and the ten
 //   shared fields; the other blocks hold no value (the table's default 0
 //   in a database file made before fields could hold no value);
-// - change(row, record): the same fields written over the record `row`, the
-//   name's letter case included; the room blocks beyond NumRooms, and
-//   Bathroom when unset, keep what they held.
+// - change(loaded, record): the same fields written over the record as
+//   `loaded` read it, only while it is still stored so (DbFault::Changed
+//   otherwise), the name's letter case included; the room blocks beyond
+//   NumRooms, and Bathroom when unset, keep what they held.
 class HouseTable : public db::RecordTable<HouseRecord> {
 public:
     explicit HouseTable(QString databasePath);
