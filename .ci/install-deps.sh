@@ -20,6 +20,9 @@ packages=(
   libeigen3-dev
   # tests, benchmark and the scenario runner
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  # the keyboard tests that need a real window manager: a screen of their
+  # own (Xvfb) with openbox on it
+  xvfb openbox
   # the shipped database is built from SQL text
   sqlite3
   # the tests read and write numbers in a decimal-comma locale (below)

@@ -1,14 +1,17 @@
 #include "shell/WindowKeys.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QList>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace dwello {
 
@@ -88,11 +91,101 @@ QObject* EdgeOf(const QWidget* window)
     return window->findChild<QObject*>(QString::fromLatin1(kEdgeName), Qt::FindDirectChildrenOnly);
 }
 
+// The rules every window follows, watched for on the application: it sees
+// each event before the widget it is meant for.
+class WindowRules : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            ShowFocusFrames(watched);
+            return false;
+        case QEvent::Hide:
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && IsModalWindow(widget))
+                ReturnFrom(widget);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool IsModalWindow(const QWidget* widget)
+    {
+        return widget->isWindow() && widget->isModal() && widget->windowType() != Qt::Popup
+            && widget->windowType() != Qt::ToolTip;
+    }
+
+    // The style draws a focus frame only in a window that has seen the
+    // keyboard move the focus, which showing the window forgets: each
+    // activation marks the window so again.
+    static void ShowFocusFrames(QObject* watched)
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || window->testAttribute(Qt::WA_KeyboardFocusChange))
+            return;
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        window->update();
+    }
+
+    // A modal window went: once the event loop runs again (the handler that
+    // closed it may close its owner too, as OK after a question does), the
+    // window that is left is activated. The window manager is not waited
+    // for: one that saw the closed window's owner still open while it
+    // looked for the next window to focus may have focused none at all.
+    void ReturnFrom(QWidget* closed)
+    {
+        for (QWidget* owner = closed->parentWidget(); owner; owner = owner->parentWidget())
+            owners_.append(owner->window());
+        if (!pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { ActivateWhatIsLeft(); });
+        }
+    }
+
+    void ActivateWhatIsLeft()
+    {
+        pending_ = false;
+        QWidget* target = QApplication::activeModalWidget();
+        if (!target || !target->isVisible()) {
+            target = nullptr;
+            for (const QPointer<QWidget>& owner : owners_)
+                if (owner && owner->isVisible()) {
+                    target = owner;
+                    break;
+                }
+        }
+        owners_.clear();
+        if (!target)
+            return;
+        // The window gives its keys to the control that had its focus last,
+        // or that its handlers gave the focus to while it was behind the
+        // modal window.
+        target->activateWindow();
+    }
+
+    QList<QPointer<QWidget>> owners_;
+    bool pending_ = false;
+};
+
+// Run by the application object's constructor.
+void InstallWindowRules()
+{
+    auto* application = QCoreApplication::instance();
+    application->installEventFilter(new WindowRules(application));
+}
+
 constexpr Qt::WindowFlags kButtonHints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
     | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
     | Qt::WindowContextHelpButtonHint;
 
 }  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallWindowRules)
 
 void EnterPressesFocusedButton(QWidget* window, QPushButton* defaultButton)
 {

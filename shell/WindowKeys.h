@@ -7,10 +7,23 @@
 //    as always.
 //  - A tab that is not shown can't be reached by any key: neither Ctrl+Tab
 //    on the tab control nor the arrow keys or the wheel on its tab bar.
+//  - The focused control is drawn with its focus frame as soon as its window
+//    is active: at every opening, once a dialog over it has closed and at
+//    every focus change, not only after Tab or a mnemonic moved the focus.
+//  - When a modal window closes, the window it returns to is activated: the
+//    topmost modal window still shown, else the nearest shown window it
+//    belongs to. That window's focused control gets the keys again, whatever
+//    the window manager did with the closed window.
 //  - A window either has a title bar with exactly the buttons it should have,
 //    or none at all; a window without a title bar is named by its own title
 //    band and gets a thin drawn edge, so that it stands apart from the
 //    window under it.
+//
+// The rules on the focus frame and on the activation after a modal window
+// hold in every window of the program, message boxes and the file and print
+// dialogs included, from the construction of the application object on (in
+// the program and in every test alike); the others come with the calls
+// below.
 #pragma once
 
 #include <QWidget>

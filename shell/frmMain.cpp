@@ -73,20 +73,6 @@ frmMain::~frmMain()
         g_mainForm = nullptr;
 }
 
-bool frmMain::event(QEvent* event)
-{
-    const bool handled = QMainWindow::event(event);
-    // The window moves the focus on to the next step after each one; its
-    // frame shows where Enter and Space act before any key was pressed. The
-    // style draws focus frames only in a window that has seen the keyboard
-    // move the focus, which showing the window forgets.
-    if (event->type() == QEvent::WindowActivate && !testAttribute(Qt::WA_KeyboardFocusChange)) {
-        setAttribute(Qt::WA_KeyboardFocusChange);
-        update();
-    }
-    return handled;
-}
-
 frmMain* MainForm()
 {
     return g_mainForm;

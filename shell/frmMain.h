@@ -158,7 +158,6 @@ public slots:
 
 protected:
     // Closing the window asks as Quit does, idle or during a run.
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
