@@ -108,6 +108,8 @@ protected:
             if (auto* widget = qobject_cast<QWidget*>(watched); widget && IsModalWindow(widget))
                 ReturnFrom(widget);
             return false;
+        case QEvent::KeyPress:
+            return SwitchTabs(watched, static_cast<QKeyEvent*>(event));
         default:
             return false;
         }
@@ -168,8 +170,39 @@ private:
         target->activateWindow();
     }
 
+    // Ctrl+Tab and Ctrl+Shift+Tab from any control of a window with one tab
+    // control: the tab control turns its tabs as it does for the keys typed
+    // inside it (skipping tabs that can't be reached).
+    bool SwitchTabs(QObject* watched, QKeyEvent* key)
+    {
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (forwarding_ || !widget || widget != QApplication::focusWidget())
+            return false;
+        QWidget* window = widget->window();
+        QTabWidget* tabs = nullptr;
+        for (QTabWidget* candidate : window->findChildren<QTabWidget*>()) {
+            if (candidate->window() != window)
+                continue;
+            if (tabs)
+                return false;  // more than one: which one is meant is not clear
+            tabs = candidate;
+        }
+        if (!tabs || !tabs->isVisible())
+            return false;
+        forwarding_ = true;
+        QCoreApplication::sendEvent(tabs, key);
+        forwarding_ = false;
+        return true;
+    }
+
     QList<QPointer<QWidget>> owners_;
     bool pending_ = false;
+    bool forwarding_ = false;
 };
 
 // Run by the application object's constructor.

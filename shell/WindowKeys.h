@@ -14,16 +14,19 @@
 //    topmost modal window still shown, else the nearest shown window it
 //    belongs to. That window's focused control gets the keys again, whatever
 //    the window manager did with the closed window.
+//  - In a window with one tab control, Ctrl+Tab and Ctrl+Shift+Tab switch its
+//    tabs from any of the window's controls, not only from within the tab
+//    control.
 //  - A window either has a title bar with exactly the buttons it should have,
 //    or none at all; a window without a title bar is named by its own title
 //    band and gets a thin drawn edge, so that it stands apart from the
 //    window under it.
 //
-// The rules on the focus frame and on the activation after a modal window
-// hold in every window of the program, message boxes and the file and print
-// dialogs included, from the construction of the application object on (in
-// the program and in every test alike); the others come with the calls
-// below.
+// The rules on the focus frame, on the activation after a modal window and on
+// Ctrl+Tab hold in every window of the program, message boxes and the file
+// and print dialogs included, from the construction of the application
+// object on (in the program and in every test alike); the others come with
+// the calls below.
 #pragma once
 
 #include <QWidget>

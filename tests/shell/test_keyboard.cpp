@@ -51,7 +51,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 using namespace dwello;
@@ -582,6 +584,95 @@ TEST_F(Keyboard, NoKeyReachesAHiddenRoomTab)
         ShowActive(emis);
         ASSERT_EQ(ShownTabs(emis.SSTab1).size(), static_cast<std::size_t>(rooms));
         EXPECT_EQ(TabsReached(emis.SSTab1), ShownTabs(emis.SSTab1)) << "emissions";
+    }
+}
+
+// The controls that Tab reaches in `window`, in their order, those of every
+// tab page included.
+std::vector<QWidget*> TabStops(QWidget* window)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && !w->focusProxy())
+            stops.push_back(w);
+    return stops;
+}
+
+// The tab of `tabs` whose page holds `control`; empty when it is on none.
+std::optional<int> TabOf(QTabWidget* tabs, QWidget* control)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(control))
+            return i;
+    return std::nullopt;
+}
+
+// The shown tab before or after `from`, round the end.
+int NextShownTab(QTabWidget* tabs, int from, int step)
+{
+    int i = from;
+    do
+        i = (i + step + tabs->count()) % tabs->count();
+    while (!tabs->isTabVisible(i));
+    return i;
+}
+
+TEST_F(Keyboard, CtrlTabSwitchesTheTabsFromEveryControlOfTheWindow)
+{
+    NoWindowsOpen quiet;
+    SimState& s = State();
+    const std::string folder = noFiles.path().toStdString();
+    frmHouseProp houseUnder;
+    struct Tabbed {
+        const char* window;
+        Make make;
+    };
+    const Tabbed windows[] = {
+        {"frmHouseProp", [] { return std::make_unique<frmHouseProp>(); }},
+        {"frmConfirmHouse",
+         [&houseUnder] {
+             State().DbOperation = DatabaseOperation::HouseDeletion;
+             return std::make_unique<frmConfirmHouse>(houseUnder);
+         }},
+        {"frmEmis", [] { return std::make_unique<frmEmis>(); }},
+        {"frmChemPara", [&s] { return std::make_unique<frmChemPara>(s); }},
+        {"frmHousePara", [&s] { return std::make_unique<frmHousePara>(s); }},
+        {"frmConditions", [&s] { return std::make_unique<frmConditions>(s); }},
+        {"frmResultsF", [&] { return std::make_unique<frmResultsF>(s, nullptr, folder); }},
+        {"frmResultsT", [&] { return std::make_unique<frmResultsT>(s, nullptr, folder); }},
+    };
+    for (const Tabbed& t : windows) {
+        SCOPED_TRACE(t.window);
+        const std::unique_ptr<QWidget> window = t.make();
+        ShowActive(*window);
+        const auto tabControls = window->findChildren<QTabWidget*>();
+        ASSERT_EQ(tabControls.size(), 1);
+        QTabWidget* tabs = tabControls.front();
+        ASSERT_GT(ShownTabs(tabs).size(), 1u);
+        int controls = 0;
+        for (QWidget* control : TabStops(window.get())) {
+            const std::optional<int> page = TabOf(tabs, control);
+            if (page && !tabs->isTabVisible(*page))
+                continue;  // out of every key's reach
+            const int start = page.value_or(*ShownTabs(tabs).begin());
+            for (const auto& [key, mods, step] :
+                 {std::tuple{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ControlModifier), +1},
+                  std::tuple{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1}}) {
+                tabs->setCurrentIndex(start);
+                if (!control->isVisible())
+                    break;  // a control the dialog hides, not the tab control
+                control->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE(control->hasFocus()) << control->metaObject()->className();
+                QTest::keyClick(control, key, mods);
+                EXPECT_EQ(tabs->currentIndex(), NextShownTab(tabs, start, step))
+                    << control->metaObject()->className() << " "
+                    << control->objectName().toStdString() << (step > 0 ? " Ctrl+Tab" : " Ctrl+Shift+Tab");
+                if (step > 0)
+                    ++controls;
+            }
+        }
+        EXPECT_GT(controls, 3);
     }
 }
 
