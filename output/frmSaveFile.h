@@ -72,6 +72,9 @@ public:
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdHelp = nullptr;
 
+    // There is no Cancel: Escape does nothing, Exit is the way out.
+    void reject() override {}
+
 signals:
     // A full results file has been written; the main window moves the focus
     // to its About button.

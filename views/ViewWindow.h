@@ -3,7 +3,8 @@
 // modal dialog without title bar, placed in the middle of the screen, with
 // the title band lblTitle across its top (white bold text on dark teal), a
 // row of frames that show the chemical's or the house's name, the tab control,
-// and the buttons "O&K" (default) and "&Help" at the bottom right.
+// and the buttons "O&K" (default) and "&Help" at the bottom right; Escape
+// does nothing, since there is no Cancel.
 //
 // The window has its design size and neither the user nor a later choice
 // resizes it; should its tables not fit in the current font (a grid widens a
@@ -60,6 +61,8 @@ signals:
 public slots:
     void cmdOK_Click();
     void cmdHelp_Click();
+    // There is no Cancel: Escape does nothing, OK is the way out.
+    void reject() override {}
 
 protected:
     // A window of the given size in twips with its title band, OK and Help.

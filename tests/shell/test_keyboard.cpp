@@ -676,6 +676,49 @@ TEST_F(Keyboard, CtrlTabSwitchesTheTabsFromEveryControlOfTheWindow)
     }
 }
 
+// ---------------------------------------------------------------------------
+// Escape
+
+// A window without a Cancel button stays open on Escape, whichever of its
+// controls has the focus, and nothing of it runs.
+TEST_F(Keyboard, EscapeDoesNothingInAWindowWithoutCancel)
+{
+    NoWindowsOpen quiet;
+    SimState& s = State();
+    const std::string folder = noFiles.path().toStdString();
+    const QString qfolder = noFiles.path();
+    const std::pair<const char*, Make> windows[] = {
+        {"frmChemPara", [&s] { return std::make_unique<frmChemPara>(s); }},
+        {"frmHousePara", [&s] { return std::make_unique<frmHousePara>(s); }},
+        {"frmConditions", [&s] { return std::make_unique<frmConditions>(s); }},
+        {"frmResultsF", [&] { return std::make_unique<frmResultsF>(s, nullptr, folder); }},
+        {"frmResultsT", [&] { return std::make_unique<frmResultsT>(s, nullptr, folder); }},
+        {"frmSaveFile", [&] { return std::make_unique<frmSaveFile>(s, nullptr, qfolder); }},
+        {"frmDiagram", [&] { return std::make_unique<frmDiagram>(s, nullptr, qfolder); }},
+        {"frmChartsDwello", [&] { return std::make_unique<frmChartsDwello>(s, nullptr, qfolder); }},
+        {"frmSimID", [&s] { return std::make_unique<frmSimID>(s); }},
+        {"frmAbout", [&s] { return std::make_unique<frmAbout>(s); }},
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QWidget> window = make();
+        auto* dialog = qobject_cast<QDialog*>(window.get());
+        ASSERT_NE(dialog, nullptr);
+        QSignalSpy finished(dialog, &QDialog::finished);
+        ShowActive(*window);
+        const std::vector<QWidget*> stops = TabStops(window.get());
+        ASSERT_FALSE(stops.empty());
+        for (QWidget* control : stops) {
+            if (!control->isVisible())
+                continue;
+            control->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(control, Qt::Key_Escape);
+            EXPECT_TRUE(window->isVisible()) << control->metaObject()->className();
+        }
+        EXPECT_EQ(finished.count(), 0);
+    }
+}
+
 TEST_F(Keyboard, FewerRoomsMoveTheDialogOffATabThatGoes)
 {
     NoWindowsOpen quiet;
