@@ -2,6 +2,7 @@
 
 #include "shell/UiHelpers.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -174,19 +175,27 @@ void NorvCheckBox::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     p.drawText(QPoint(18, metrics.ascent()), caption_);
 
+    // Dotted: every second pixel of the outline.
+    auto dotted = [&p](const QRect& r, const QColor& c) {
+        for (int x = r.left(); x <= r.right(); x += 2) {
+            p.fillRect(x, r.top(), 1, 1, c);
+            p.fillRect(x, r.bottom(), 1, 1, c);
+        }
+        for (int y = r.top(); y <= r.bottom(); y += 2) {
+            p.fillRect(r.left(), y, 1, 1, c);
+            p.fillRect(r.right(), y, 1, 1, c);
+        }
+    };
+    if (isEnabled() && caption_.isEmpty() && hasFocus_) {
+        // Without a caption the dotted rectangle goes round the whole
+        // surface, box included, so that a box that is a stop of the Tab key
+        // shows where the focus is.
+        dotted(rect(), BgrColor(foreColor_));
+    }
     if (isEnabled() && !caption_.isEmpty()) {
         const QRect r(QPoint(16, 0), QPoint(width() - 8, height() - 2));
         if (hasFocus_) {
-            // Dotted: every second pixel of the outline.
-            const QColor c = BgrColor(foreColor_);
-            for (int x = r.left(); x <= r.right(); x += 2) {
-                p.fillRect(x, r.top(), 1, 1, c);
-                p.fillRect(x, r.bottom(), 1, 1, c);
-            }
-            for (int y = r.top(); y <= r.bottom(); y += 2) {
-                p.fillRect(r.left(), y, 1, 1, c);
-                p.fillRect(r.right(), y, 1, 1, c);
-            }
+            dotted(r, BgrColor(foreColor_));
         } else {
             const QColor c = BgrColor(backColor_);
             line(r.left(), r.top(), r.right(), r.top(), c);
@@ -197,15 +206,32 @@ void NorvCheckBox::paintEvent(QPaintEvent*)
     }
 }
 
-void NorvCheckBox::mouseReleaseEvent(QMouseEvent* event)
+void NorvCheckBox::UserClick()
 {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
-        return;
     if (!isEnabled())
         return;
     value_ = value_ == 0 ? 1 : 0;
     repaint();
     emit Click();
+}
+
+void NorvCheckBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    UserClick();
+}
+
+void NorvCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    // Space is the keyboard's click, once per press (a held key does not
+    // flip the box to and fro).
+    if (event->key() == Qt::Key_Space && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            UserClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void NorvCheckBox::focusInEvent(QFocusEvent*)

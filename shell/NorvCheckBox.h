@@ -1,7 +1,9 @@
 // The program's own check box: a 13 x 13 pixel box drawn pixel by pixel, a
-// tick when Value is 1, an optional caption and a focus rectangle. A user's
-// click on an enabled box flips Value and raises Click after the repaint;
-// setting Value from code repaints and raises nothing.
+// tick when Value is 1, an optional caption and a focus rectangle (around
+// the caption, or round the whole surface of a box without one). A user's
+// click on an enabled box, or Space while it has the focus, flips Value and
+// raises Click after the repaint; setting Value from code repaints and
+// raises nothing.
 //
 // The dialogs' instances are 255 x 255 twips with BackColor &HFFFFFF and no
 // caption:
@@ -61,8 +63,8 @@ public:
     QSize sizeHint() const override { return {17, 17}; }
 
 signals:
-    // Raised only by a user's click on an enabled box, after Value changed
-    // and the box was repainted.
+    // Raised only by a user's click (or Space) on an enabled box, after
+    // Value changed and the box was repainted.
     void Click();
     // The container is told that a property changed (every let from code).
     void PropertyChanged(const QString& name);
@@ -70,11 +72,14 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Changed(const QString& name);
+    // A user's click: flips Value, repaints, raises Click.
+    void UserClick();
 
     std::uint8_t appearance_ = 1;
     std::uint32_t backColor_ = 0xC0C0C0;

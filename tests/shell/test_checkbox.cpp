@@ -2,10 +2,13 @@
 #include "shell/UiHelpers.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,36 @@ TEST(NorvCheckBox, FlatAndBoxlessAppearances)
     EXPECT_EQ(At(image, 3, 5), BgrColor(0));
 }
 
+// Space is the keyboard's click: once per press, only on an enabled box,
+// with the same Click after the repaint.
+TEST(NorvCheckBox, SpaceFlipsTheValueAsAClickDoes)
+{
+    NorvCheckBox box;
+    std::vector<int> seen;
+    QObject::connect(&box, &NorvCheckBox::Click, [&] { seen.push_back(box.Value()); });
+
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.Value(), 1);
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_EQ(seen, (std::vector<int>{1, 0}));
+
+    // A held key flips it once; other keys and Space with a modifier do nothing.
+    QTest::keyPress(&box, Qt::Key_Space);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QCoreApplication::sendEvent(&box, &repeat);
+    QTest::keyRelease(&box, Qt::Key_Space);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(box.Value(), 1);
+    EXPECT_EQ(seen.size(), 3u);
+
+    box.setEnabledProperty(false);
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.Value(), 1);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST(NorvCheckBox, ValueTwoIsDrawnClear)
 {
     NorvCheckBox box;
@@ -165,7 +198,43 @@ TEST(NorvCheckBox, ValueTwoIsDrawnClear)
         EXPECT_EQ(At(image, x, y), BgrColor(0xFFFFFF));
 }
 
-TEST(NorvCheckBox, FocusRectangleOnlyWithACaption)
+// The program's boxes have no caption, yet each is a stop of the Tab key:
+// with the focus, a dotted rectangle in ForeColor goes round the whole
+// surface, over the box's outer edge; without it, or disabled, none.
+TEST(NorvCheckBox, ABoxWithoutCaptionShowsItsFocusRoundTheSurface)
+{
+    NorvCheckBox box;
+    box.resize(17, 17);
+    box.setBackColor(0xFFFFFF);
+    box.setForeColor(0xFF0000);
+    box.setValue(1);
+    const QColor face = box.palette().color(QPalette::Button);
+    const QColor fore = BgrColor(0xFF0000);
+    QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+
+    QCoreApplication::sendEvent(&box, &in);
+    QImage image = Picture(box);
+    for (const auto& [x, y] : {std::pair{0, 0}, {2, 0}, {16, 0}, {16, 8}, {16, 16}, {8, 16}, {0, 16}, {0, 6}})
+        EXPECT_EQ(At(image, x, y), fore) << x << "," << y;
+    // Every second pixel only, the box and its tick unchanged inside.
+    EXPECT_EQ(At(image, 1, 0), BgrColor(0x808080));
+    EXPECT_EQ(At(image, 15, 16), face);
+    EXPECT_EQ(At(image, 5, 5), BgrColor(0xFFFFFF));
+    for (const auto& [x, y] : Tick)
+        EXPECT_EQ(At(image, x, y), fore);
+
+    QCoreApplication::sendEvent(&box, &out);
+    image = Picture(box);
+    EXPECT_EQ(At(image, 16, 16), face);
+    EXPECT_EQ(At(image, 16, 0), face);
+    EXPECT_EQ(At(image, 0, 0), BgrColor(0x808080));
+
+    box.setEnabledProperty(false);
+    QCoreApplication::sendEvent(&box, &in);
+    EXPECT_EQ(At(Picture(box), 16, 16), face);
+}
+
+TEST(NorvCheckBox, FocusRectangleRoundTheCaption)
 {
     NorvCheckBox box;
     box.resize(120, 17);
@@ -174,10 +243,7 @@ TEST(NorvCheckBox, FocusRectangleOnlyWithACaption)
     const QColor face = box.palette().color(QPalette::Button);
     QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
 
-    // The program's boxes have no caption: never a rectangle.
     QCoreApplication::sendEvent(&box, &in);
-    EXPECT_EQ(At(Picture(box), 16, 0), face);
-
     box.setCaption(QStringLiteral("Negligible"));
     QImage image = Picture(box);
     const QColor fore = BgrColor(0xFF0000), back = BgrColor(0x00FF00);

@@ -18,6 +18,7 @@
 #include "shell/DialogBits.h"
 #include "shell/HelpTopics.h"
 #include "shell/MessageBox.h"
+#include "shell/NorvCheckBox.h"
 #include "shell/WindowKeys.h"
 #include "shell/WrapButton.h"
 #include "shell/frmAbout.h"
@@ -40,6 +41,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -673,6 +675,98 @@ TEST_F(Keyboard, CtrlTabSwitchesTheTabsFromEveryControlOfTheWindow)
             }
         }
         EXPECT_GT(controls, 3);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Check boxes without a caption
+
+// What a check box's Click may change in its window: the texts and states of
+// the boxes, the other check boxes, the chosen options and the chart's
+// series.
+std::vector<QString> WindowState(QWidget* window)
+{
+    std::vector<QString> state;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        state.push_back(QStringLiteral("box %1 %2").arg(box->text()).arg(box->isEnabled()));
+    for (NorvCheckBox* check : window->findChildren<NorvCheckBox*>())
+        state.push_back(QStringLiteral("check %1 %2 %3")
+                            .arg(check->Value())
+                            .arg(check->isEnabled())
+                            .arg(check->isVisibleTo(window)));
+    for (QRadioButton* option : window->findChildren<QRadioButton*>())
+        state.push_back(QStringLiteral("option %1").arg(option->isChecked()));
+    if (auto* chart = qobject_cast<frmChartsDwello*>(window))
+        for (const ChartSeries& series : chart->Series())
+            state.push_back(QStringLiteral("series %1").arg(series.legend));
+    return state;
+}
+
+// Brings the box in sight (its tab page, where it has one) and gives it the
+// focus, as Tab does; false for a box that is out of reach (on a hidden tab,
+// hidden, or disabled).
+bool FocusBox(QWidget* window, NorvCheckBox* box)
+{
+    if (auto* tabs = window->findChild<QTabWidget*>())
+        if (const std::optional<int> page = TabOf(tabs, box)) {
+            if (!tabs->isTabVisible(*page))
+                return false;
+            tabs->setCurrentIndex(*page);
+        }
+    if (!box->isVisible() || !box->isEnabled())
+        return false;
+    box->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+// Each box without a caption that Tab reaches: Space on it does what a click
+// on it does, box after box, and while it has the focus its dotted frame
+// shows.
+TEST_F(Keyboard, SpaceOnEveryBoxWithoutCaptionDoesWhatAClickDoes)
+{
+    NoWindowsOpen quiet;
+    SimState& s = State();
+    const QString folder = noFiles.path();
+    struct Boxes {
+        const char* window;
+        Make make;
+        std::size_t reached;  // boxes Tab reaches, one after the other
+    };
+    const Boxes windows[] = {
+        {"frmChemProp", [] { return std::make_unique<frmChemProp>(); }, 5},
+        // Three rooms, five boxes each.
+        {"frmHouseProp", [] { return std::make_unique<frmHouseProp>(); }, 15},
+        // The boxes switched off (by the chosen quantity or rooms) are out of reach.
+        {"frmChartsDwello", [&] { return std::make_unique<frmChartsDwello>(s, nullptr, folder); }, 13},
+    };
+    for (const auto& [name, make, reached] : windows) {
+        SCOPED_TRACE(name);
+        // The state after each box, worked by Space in one window and by a
+        // click in another.
+        std::vector<std::vector<QString>> bySpace, byClick;
+        for (const bool space : {true, false}) {
+            const std::unique_ptr<QWidget> window = make();
+            ShowActive(*window);
+            std::vector<std::vector<QString>>& states = space ? bySpace : byClick;
+            for (NorvCheckBox* box : window->findChildren<NorvCheckBox*>()) {
+                ASSERT_TRUE(box->Caption().isEmpty());
+                if (!FocusBox(window.get(), box))
+                    continue;
+                ASSERT_TRUE(box->hasFocus());
+                const int before = box->Value();
+                if (space) {
+                    EXPECT_EQ(box->grab().toImage().pixelColor(16, 16), BgrColor(box->ForeColor()))
+                        << "focus frame";
+                    QTest::keyClick(box, Qt::Key_Space);
+                } else {
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+                }
+                EXPECT_NE(box->Value(), before);
+                states.push_back(WindowState(window.get()));
+            }
+        }
+        EXPECT_EQ(bySpace, byClick);
+        EXPECT_EQ(bySpace.size(), reached);
     }
 }
 
