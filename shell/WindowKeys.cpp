@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -50,40 +53,81 @@ EnterOnButton* EnterFilter()
     return filter;
 }
 
-// The thin edge of a window without a title bar, painted on the window
-// itself over what the window paints, under its controls: a dark outer line
-// and a mid-grey inner one. It is no control of its own, so it takes neither
-// the mouse nor the focus.
-class DrawnEdge : public QObject {
+// Paints over what a widget paints itself: the widget paints first (a
+// picture may cover it whole), then PaintOver.
+class PaintedOver : public QObject {
 public:
-    explicit DrawnEdge(QWidget* window) : QObject(window)
+    explicit PaintedOver(QWidget* widget) : QObject(widget)
     {
-        setObjectName(QString::fromLatin1(kEdgeName));
-        window->installEventFilter(this);
-        window->update();
+        widget->installEventFilter(this);
+        widget->update();
     }
 
 protected:
+    virtual void PaintOver(QWidget* widget, QPainter& painter) = 0;
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Paint || watched != parent() || painting_)
             return false;
-        // The window paints first (a picture may cover it whole), then the edge.
-        auto* window = static_cast<QWidget*>(watched);
+        auto* widget = static_cast<QWidget*>(watched);
         painting_ = true;
-        QCoreApplication::sendEvent(window, event);
+        QCoreApplication::sendEvent(widget, event);
         painting_ = false;
-        QPainter painter(window);
-        const QRect outer = window->rect().adjusted(0, 0, -1, -1);
-        painter.setPen(window->palette().color(QPalette::Shadow));
-        painter.drawRect(outer);
-        painter.setPen(window->palette().color(QPalette::Mid));
-        painter.drawRect(outer.adjusted(1, 1, -1, -1));
+        QPainter painter(widget);
+        PaintOver(widget, painter);
         return true;
     }
 
 private:
     bool painting_ = false;
+};
+
+// The thin edge of a window without a title bar, painted on the window
+// itself over what the window paints, under its controls: a dark outer line
+// and a mid-grey inner one. It is no control of its own, so it takes neither
+// the mouse nor the focus.
+class DrawnEdge : public PaintedOver {
+public:
+    explicit DrawnEdge(QWidget* window) : PaintedOver(window)
+    {
+        setObjectName(QString::fromLatin1(kEdgeName));
+    }
+
+protected:
+    void PaintOver(QWidget* window, QPainter& painter) override
+    {
+        const QRect outer = window->rect().adjusted(0, 0, -1, -1);
+        painter.setPen(window->palette().color(QPalette::Shadow));
+        painter.drawRect(outer);
+        painter.setPen(window->palette().color(QPalette::Mid));
+        painter.drawRect(outer.adjusted(1, 1, -1, -1));
+    }
+};
+
+// The focus frame of a text area: its outline in the highlight colour while
+// it has the focus, as the style draws that of a text box.
+class AreaFocusFrame : public PaintedOver {
+public:
+    using PaintedOver::PaintedOver;
+
+protected:
+    void PaintOver(QWidget* area, QPainter& painter) override
+    {
+        QStyleOption drawn;
+        drawn.initFrom(area);
+        if (!(drawn.state & QStyle::State_HasFocus) || !(drawn.state & QStyle::State_KeyboardFocusChange))
+            return;
+        painter.setPen(area->palette().color(QPalette::Highlight));
+        painter.drawRect(area->rect().adjusted(0, 0, -1, -1));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            static_cast<QWidget*>(watched)->update();
+        return PaintedOver::eventFilter(watched, event);
+    }
 };
 
 QObject* EdgeOf(const QWidget* window)
@@ -243,6 +287,11 @@ void FocusAtOpening(QWidget* control)
     control->setFocus(Qt::TabFocusReason);
     if (auto* box = qobject_cast<QLineEdit*>(control))
         box->selectAll();
+}
+
+void DrawFocusFrame(QFrame* area)
+{
+    new AreaFocusFrame(area);
 }
 
 void ShowTab(QTabWidget* tabs, int index, bool shown)

@@ -33,6 +33,7 @@
 
 #include <optional>
 
+class QFrame;
 class QPushButton;
 class QTabWidget;
 
@@ -46,6 +47,10 @@ void EnterPressesFocusedButton(QWidget* window, QPushButton* defaultButton);
 // Puts the focus on `control` as a dialog's opening does: a text box gets
 // its whole text selected, so that typing replaces it.
 void FocusAtOpening(QWidget* control);
+
+// Draws the focus frame of a text area (a frame whose style shows no focus
+// of its own): its outline in the highlight colour while it has the focus.
+void DrawFocusFrame(QFrame* area);
 
 // Shows or hides tab `index` of `tabs` and lets the keys reach it only while
 // it is shown.

@@ -33,6 +33,7 @@ TextWindowParts BuildTextWindow(QDialog* window, double widthTwips, double heigh
     QPalette palette = parts.text->palette();
     palette.setColor(QPalette::Base, BgrColor(WindowBackground));
     parts.text->setPalette(palette);
+    DrawFocusFrame(parts.text);
 
     parts.print = new QPushButton(QStringLiteral("&Print"), window);
     parts.close = new QPushButton(closeCaption, window);

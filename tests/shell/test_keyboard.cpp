@@ -46,6 +46,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QStyleOption>
 #include <QTest>
 
@@ -102,6 +103,16 @@ public:
 private:
     ScriptedMessages messages_;
 };
+
+// True when `control` is drawn as the one with the focus: the style draws a
+// focus frame only for the focused control of a window marked as one whose
+// focus the keyboard moves.
+bool DrawnWithFocusFrame(QWidget* control)
+{
+    QStyleOption drawn;
+    drawn.initFrom(control);
+    return (drawn.state & QStyle::State_HasFocus) && (drawn.state & QStyle::State_KeyboardFocusChange);
+}
 
 class Keyboard : public ::testing::Test {
 protected:
@@ -302,11 +313,6 @@ TEST_F(Keyboard, EnterPressesTheFocusedButtonAndTheDefaultOnlyFromOtherControls)
 // moved the focus and the window was shown again meanwhile.
 TEST_F(Keyboard, TheMainWindowDrawsTheFocusFrameOfTheStepItMovesTo)
 {
-    auto DrawnWithFocusFrame = [](QWidget* button) {
-        QStyleOption drawn;
-        drawn.initFrom(button);
-        return (drawn.state & QStyle::State_HasFocus) && (drawn.state & QStyle::State_KeyboardFocusChange);
-    };
     frmMain main;
     main.Form_Load();
     ShowActive(main);
@@ -525,6 +531,113 @@ TEST_F(Keyboard, EveryOpeningPutsTheFocusOnTheDialogsFirstControl)
             ASSERT_FALSE(window->isVisible());
         }
     }
+}
+
+// Every window, at each of two openings, draws the control that has the
+// focus with its focus frame before any key is pressed, and so does it for
+// the control that Tab moves the focus on to: the dialogs without a default
+// button, where Enter acts on the focused button, above all.
+TEST_F(Keyboard, EveryOpeningDrawsTheFocusFrame)
+{
+    NoWindowsOpen quiet;
+    SimState& s = State();
+    const std::string folder = noFiles.path().toStdString();
+    const QString qfolder = noFiles.path();
+    frmChemProp chem;
+    frmHouseProp house;
+    const auto confirmChem = [&chem](int operation) {
+        return [&chem, operation] {
+            State().DbOperation = operation;
+            return std::make_unique<frmConfirmChem>(chem, QString());
+        };
+    };
+    struct Opening {
+        const char* window;
+        Make make;
+        const char* focus = nullptr;  // the class of the control focused at the first opening
+    };
+    const Opening openings[] = {
+        {"chemical deletion from the simulation", confirmChem(DatabaseOperation::ChemSimulationDeletion),
+         "QPushButton"},
+        {"chemical database addition", confirmChem(DatabaseOperation::ChemAddition), "QPushButton"},
+        {"chemical database deletion", confirmChem(DatabaseOperation::ChemDeletion), "QPushButton"},
+        {"house database deletion",
+         [&house] {
+             State().DbOperation = DatabaseOperation::HouseDeletion;
+             return std::make_unique<frmConfirmHouse>(house);
+         },
+         "QTabBar"},
+        {"house database addition",
+         [&house] {
+             State().DbOperation = DatabaseOperation::HouseAddition;
+             return std::make_unique<frmConfirmHouse>(house);
+         }},
+        {"clarification", [&chem] { return std::make_unique<frmdbClarify>(ChemicalClarifySide(chem)); }},
+        {"frmHelpLarge",
+         [] {
+             State().HelpTopicKey = "ChemProp";
+             return std::make_unique<frmHelpLarge>();
+         }},
+        {"frmHelpSmall",
+         [] {
+             State().HelpTopicKey = "SimId";
+             return std::make_unique<frmHelpSmall>();
+         }},
+        {"frmCalcs", [] { return std::make_unique<frmCalcs>(); }},
+        {"frmChemProp", [] { return std::make_unique<frmChemProp>(); }},
+        {"frmHouseProp", [] { return std::make_unique<frmHouseProp>(); }},
+        {"frmSimID", [&s] { return std::make_unique<frmSimID>(s); }},
+        {"frmInitConc", [] { return std::make_unique<frmInitConc>(); }},
+        {"frmEmis", [] { return std::make_unique<frmEmis>(); }},
+        {"frmSimTime", [] { return std::make_unique<frmSimTime>(); }},
+        {"frmAbout", [&s] { return std::make_unique<frmAbout>(s); }},
+        {"frmPrinterChoice", [] { return std::make_unique<frmPrinterChoice>(); }},
+        {"frmChemPara", [&s] { return std::make_unique<frmChemPara>(s); }},
+        {"frmResultsT", [&] { return std::make_unique<frmResultsT>(s, nullptr, folder); }},
+        {"frmChartsDwello", [&] { return std::make_unique<frmChartsDwello>(s, nullptr, qfolder); }},
+        {"frmDiagram", [&] { return std::make_unique<frmDiagram>(s, nullptr, qfolder); }},
+        {"frmSaveFile", [&] { return std::make_unique<frmSaveFile>(s, nullptr, qfolder); }},
+        {"a message box", [] { return BuildMessageBox(QStringLiteral("Go on?"), MsgStyle::OkCancel, {}, nullptr); }},
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.window);
+        const std::unique_ptr<QWidget> window = o.make();
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            ShowActive(*window);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            ASSERT_EQ(focus->window(), window.get());
+            if (o.focus && opening == 1) {
+                EXPECT_STREQ(focus->metaObject()->className(), o.focus);
+            }
+            EXPECT_TRUE(DrawnWithFocusFrame(focus)) << focus->metaObject()->className();
+            QTest::keyClick(focus, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), focus);
+            EXPECT_TRUE(DrawnWithFocusFrame(QApplication::focusWidget()))
+                << QApplication::focusWidget()->metaObject()->className();
+            window->hide();
+        }
+    }
+}
+
+// The help viewers' text area, which the style draws alike with the focus or
+// without it, shows its focus by its outline in the highlight colour.
+TEST_F(Keyboard, TheHelpTextShowsItsFocus)
+{
+    State().HelpTopicKey = "ChemProp";
+    frmHelpLarge viewer;
+    ShowActive(viewer);
+    auto outline = [&viewer] {
+        const QImage image = viewer.rtbHelp->grab().toImage();
+        return image.pixelColor(0, image.height() / 2);
+    };
+    const QColor highlight = viewer.rtbHelp->palette().color(QPalette::Highlight);
+    EXPECT_NE(outline(), highlight);
+    viewer.rtbHelp->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(outline(), highlight);
+    viewer.cmdClose->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(outline(), highlight);
 }
 
 // ---------------------------------------------------------------------------
