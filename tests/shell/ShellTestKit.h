@@ -1,5 +1,6 @@
 // Helpers of the workflow, help and dialog tests: a fresh program state, a
-// scratch folder, and acting on the modal window that a call opens.
+// scratch folder, acting on the modal window that a call opens, and whether
+// a control shows its focus frame.
 #pragma once
 
 #include "engine/SimState.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,6 +21,16 @@
 #include <memory>
 
 namespace dwello::testing {
+
+// True when `control` is drawn as the one with the focus: the style draws a
+// focus frame only for the focused control of a window marked as one whose
+// focus the keyboard moves.
+inline bool DrawnWithFocusFrame(QWidget* control)
+{
+    QStyleOption drawn;
+    drawn.initFrom(control);
+    return (drawn.state & QStyle::State_HasFocus) && (drawn.state & QStyle::State_KeyboardFocusChange);
+}
 
 // The program's state as start-up leaves it.
 inline void FreshProgramState()

@@ -1,8 +1,12 @@
 // The keyboard in every window: Enter presses the focused button and the
 // default button only when no button has the focus; the focus is in the box a
 // field check has marked once its message has closed, and on the window's
-// first control at every opening; a hidden tab is out of every key's reach;
-// and each window has the title bar its kind gives it.
+// first control at every opening, drawn with its focus frame; Ctrl+Tab
+// switches the tabs from every control, and a hidden tab is out of every
+// key's reach; Space works every check box without a caption; Escape does
+// nothing where there is no Cancel; and each window has the title bar its
+// kind gives it. (The focus after a modal window under a real window
+// manager: test_keyboard_window_manager.cpp.)
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmdbClarify.h"
@@ -47,7 +51,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QStyleOption>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,16 +106,6 @@ public:
 private:
     ScriptedMessages messages_;
 };
-
-// True when `control` is drawn as the one with the focus: the style draws a
-// focus frame only for the focused control of a window marked as one whose
-// focus the keyboard moves.
-bool DrawnWithFocusFrame(QWidget* control)
-{
-    QStyleOption drawn;
-    drawn.initFrom(control);
-    return (drawn.state & QStyle::State_HasFocus) && (drawn.state & QStyle::State_KeyboardFocusChange);
-}
 
 class Keyboard : public ::testing::Test {
 protected:

@@ -25,7 +25,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOption>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,13 +37,6 @@ using namespace dwello::testing;
 namespace {
 
 constexpr int Tries = 10;
-
-bool DrawnWithFocusFrame(QWidget* control)
-{
-    QStyleOption drawn;
-    drawn.initFrom(control);
-    return (drawn.state & QStyle::State_HasFocus) && (drawn.state & QStyle::State_KeyboardFocusChange);
-}
 
 // Waits until `window` is the active one and one of its controls has the
 // keys.
@@ -81,8 +73,8 @@ void AnswerNextQuestion(const QString& title, QWidget* under)
         under);
 }
 
-// Runs `press` (which opens a modal window and returns once it has closed),
-// then waits for the keys to reach `expected` in `window`.
+// Waits for the keys to reach `expected` in `window`, once a modal window
+// over it has closed; `expected` is then drawn with its focus frame.
 void ExpectFocusReturnsTo(QWidget* window, QWidget* expected)
 {
     const bool back = QTest::qWaitFor(
@@ -123,49 +115,51 @@ protected:
     frmMain main;
 };
 
-// OK in the house dialog asks first whether to go on with entries that are
-// not stored; Enter answers it, and the main window moves on to " -->".
-TEST_F(KeyboardWithWindowManager, HouseOkAfterAQuestionReturnsToTheMainWindow)
+// OK of a step's dialog asks first whether to go on with entries that are
+// not stored; Enter answers it, the dialog closes at once, and the main
+// window has the keys on its next step.
+TEST_F(KeyboardWithWindowManager, OkAfterAQuestionReturnsToTheMainWindow)
 {
+    struct Step {
+        const char* dialog;
+        WrapButton* frmMain::*button;   // opens the dialog
+        WrapButton* frmMain::*next;     // has the focus once it is accepted
+        // Makes the entries differ from the stored record at each attempt
+        // and gives the focus to OK.
+        std::function<void(QWidget* dialog, int attempt)> edit;
+    };
+    const Step steps[] = {
+        {"frmChemProp", &frmMain::cmdChemProp, &frmMain::cmdHouseProp,
+         [](QWidget* dialog, int attempt) {
+             auto* chem = qobject_cast<frmChemProp*>(dialog);
+             ASSERT_NE(chem, nullptr);
+             chem->txtMolVol->setText(QString::number(200 + attempt));
+             chem->cmdCPOK->setFocus(Qt::TabFocusReason);
+         }},
+        {"frmHouseProp", &frmMain::cmdHouseProp, &frmMain::cmdSimCond,
+         [](QWidget* dialog, int) {
+             auto* house = qobject_cast<frmHouseProp*>(dialog);
+             ASSERT_NE(house, nullptr);
+             house->cboNumRooms->setEditText(QStringLiteral("1"));
+             house->cmdHP_OK->setFocus(Qt::TabFocusReason);
+         }},
+    };
     main.SimIDAccepted();
-    main.ChemPropAccepted();
-    for (int attempt = 1; attempt <= Tries; ++attempt) {
-        SCOPED_TRACE(attempt);
-        OnNextModal([](QWidget* modal) {
-            auto* house = qobject_cast<frmHouseProp*>(modal);
-            ASSERT_NE(house, nullptr);
-            WaitUntilActive(house);
-            house->cboNumRooms->setEditText(QStringLiteral("1"));  // differs from the stored house
-            house->cmdHP_OK->setFocus(Qt::TabFocusReason);
-            AnswerNextQuestion(Shell().UnsavedInfoTitle, house);
-            EnterOnceActive(house);
-        });
-        main.cmdHouseProp->setFocus(Qt::TabFocusReason);
-        main.cmdHouseProp->click();
-        EXPECT_TRUE(main.cmdSimCond->isEnabled());
-        ExpectFocusReturnsTo(&main, main.cmdSimCond);
-    }
-}
-
-// The same for the chemical dialog, after a new molar volume.
-TEST_F(KeyboardWithWindowManager, ChemicalOkAfterAQuestionReturnsToTheMainWindow)
-{
-    main.SimIDAccepted();
-    for (int attempt = 1; attempt <= Tries; ++attempt) {
-        SCOPED_TRACE(attempt);
-        OnNextModal([attempt](QWidget* modal) {
-            auto* chem = qobject_cast<frmChemProp*>(modal);
-            ASSERT_NE(chem, nullptr);
-            WaitUntilActive(chem);
-            chem->txtMolVol->setText(QString::number(200 + attempt));
-            chem->cmdCPOK->setFocus(Qt::TabFocusReason);
-            AnswerNextQuestion(Shell().UnsavedInfoTitle, chem);
-            EnterOnceActive(chem);
-        });
-        main.cmdChemProp->setFocus(Qt::TabFocusReason);
-        main.cmdChemProp->click();
-        EXPECT_TRUE(main.cmdHouseProp->isEnabled());
-        ExpectFocusReturnsTo(&main, main.cmdHouseProp);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.dialog);
+        for (int attempt = 1; attempt <= Tries; ++attempt) {
+            SCOPED_TRACE(attempt);
+            OnNextModal([&step, attempt](QWidget* dialog) {
+                WaitUntilActive(dialog);
+                step.edit(dialog, attempt);
+                AnswerNextQuestion(Shell().UnsavedInfoTitle, dialog);
+                EnterOnceActive(dialog);
+            });
+            WrapButton* button = main.*step.button;
+            button->setFocus(Qt::TabFocusReason);
+            button->click();
+            ExpectFocusReturnsTo(&main, main.*step.next);
+        }
     }
 }
 
