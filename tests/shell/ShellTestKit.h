@@ -43,21 +43,22 @@ inline void FreshProgramState()
 
 // Runs `action` on the next modal window that is not `except`, once it is on
 // screen; polls the event loop of whatever modal window runs then. Gives up
-// after two seconds (the test then fails on what the action would have set).
-inline void OnNextModal(std::function<void(QWidget*)> action, QWidget* except = nullptr)
+// after `giveUpMs` (the test then fails on what the action would have set).
+inline void OnNextModal(std::function<void(QWidget*)> action, QWidget* except = nullptr,
+                        int giveUpMs = 2000)
 {
     auto* timer = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QPointer<QWidget> skip(except);
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, skip, action] {
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, skip, action, giveUpMs] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != skip && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
             action(modal);
-        } else if (clock->elapsed() > 2000) {
+        } else if (clock->elapsed() > giveUpMs) {
             timer->stop();
             timer->deleteLater();
         }

@@ -20,16 +20,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace dwello;
 using namespace dwello::testing;
@@ -37,6 +41,18 @@ using namespace dwello::testing;
 namespace {
 
 constexpr int Tries = 10;
+// How long a window may take to come or to get the keys; ample even for a
+// loaded machine and the sanitizers' build, where a dialog's load is slow.
+constexpr int WaitMs = 30000;
+// How long the keys may take to come back to a window once the one over it
+// has closed: a few round trips to the window manager.
+constexpr int ReturnMs = 5000;
+
+// The next modal window other than `except`, for `action`.
+void OnNextWindow(std::function<void(QWidget*)> action, QWidget* except = nullptr)
+{
+    OnNextModal(std::move(action), except, WaitMs);
+}
 
 // Waits until `window` is the active one and one of its controls has the
 // keys.
@@ -47,7 +63,7 @@ void WaitUntilActive(QWidget* window)
             return QApplication::activeWindow() == window && QApplication::focusWidget()
                 && QApplication::focusWidget()->window() == window;
         },
-        5000);
+        WaitMs);
     ASSERT_TRUE(active) << window->windowTitle().toStdString();
 }
 
@@ -63,7 +79,7 @@ void EnterOnceActive(QWidget* window)
 // the active window; checks its title.
 void AnswerNextQuestion(const QString& title, QWidget* under)
 {
-    OnNextModal(
+    OnNextWindow(
         [title](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
@@ -79,7 +95,7 @@ void ExpectFocusReturnsTo(QWidget* window, QWidget* expected)
 {
     const bool back = QTest::qWaitFor(
         [&] { return QApplication::activeWindow() == window && QApplication::focusWidget() == expected; },
-        3000);
+        ReturnMs);
     EXPECT_TRUE(back) << "active: "
                       << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
                                                        : std::string("none"))
@@ -101,6 +117,19 @@ protected:
         main.show();
         main.activateWindow();
         WaitUntilActive(&main);
+        // A step that went wrong may leave a modal window open that nothing
+        // closes: past the deadline each is closed, so that the test ends
+        // with its failure instead of waiting for the test runner's time-out.
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            if (clock.elapsed() < DeadlineMs)
+                return;
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "still open past the deadline: " << modal->windowTitle().toStdString();
+                modal->QDialog::done(QDialog::Rejected);
+            }
+        });
+        clock.start();
+        watchdog.start(500);
     }
     void TearDown() override
     {
@@ -111,8 +140,11 @@ protected:
         SetDefaultPointer();
     }
 
+    static constexpr int DeadlineMs = 120000;
     TempDatabase db{true};
     frmMain main;
+    QTimer watchdog;
+    QElapsedTimer clock;
 };
 
 // OK of a step's dialog asks first whether to go on with entries that are
@@ -149,7 +181,7 @@ TEST_F(KeyboardWithWindowManager, OkAfterAQuestionReturnsToTheMainWindow)
         SCOPED_TRACE(step.dialog);
         for (int attempt = 1; attempt <= Tries; ++attempt) {
             SCOPED_TRACE(attempt);
-            OnNextModal([&step, attempt](QWidget* dialog) {
+            OnNextWindow([&step, attempt](QWidget* dialog) {
                 WaitUntilActive(dialog);
                 step.edit(dialog, attempt);
                 AnswerNextQuestion(Shell().UnsavedInfoTitle, dialog);
@@ -159,6 +191,8 @@ TEST_F(KeyboardWithWindowManager, OkAfterAQuestionReturnsToTheMainWindow)
             button->setFocus(Qt::TabFocusReason);
             button->click();
             ExpectFocusReturnsTo(&main, main.*step.next);
+            if (HasFailure())
+                return;  // one failed attempt tells it all
         }
     }
 }
@@ -169,7 +203,7 @@ TEST_F(KeyboardWithWindowManager, OkAfterAQuestionReturnsToTheMainWindow)
 TEST_F(KeyboardWithWindowManager, TwoDialogsClosingAtOnceReturnToTheChemicalDialog)
 {
     main.SimIDAccepted();
-    OnNextModal([this](QWidget* modal) {
+    OnNextWindow([this](QWidget* modal) {
         auto* chem = qobject_cast<frmChemProp*>(modal);
         ASSERT_NE(chem, nullptr);
         WaitUntilActive(chem);
@@ -177,14 +211,14 @@ TEST_F(KeyboardWithWindowManager, TwoDialogsClosingAtOnceReturnToTheChemicalDial
             SCOPED_TRACE(attempt);
             chem->txtMolVol->setText(QString::number(300 + attempt));
             chem->cmdSave->setFocus(Qt::TabFocusReason);
-            OnNextModal(
+            OnNextWindow(
                 [chem](QWidget* clarifyWindow) {
                     auto* clarify = qobject_cast<frmdbClarify*>(clarifyWindow);
                     ASSERT_NE(clarify, nullptr);
                     WaitUntilActive(clarify);
                     clarify->optSave[0]->setChecked(true);  // change the stored chemical
                     clarify->cmdOK->setFocus(Qt::TabFocusReason);
-                    OnNextModal(
+                    OnNextWindow(
                         [](QWidget* confirm) {
                             ASSERT_NE(qobject_cast<frmConfirmChem*>(confirm), nullptr);
                             WaitUntilActive(confirm);
@@ -201,6 +235,8 @@ TEST_F(KeyboardWithWindowManager, TwoDialogsClosingAtOnceReturnToTheChemicalDial
                                  .arg(300 + attempt)),
                       QStringLiteral("1"));
             ExpectFocusReturnsTo(chem, chem->cmdSave);
+            if (::testing::Test::HasFailure())
+                break;
         }
         chem->cdmCPCanc->click();
     });
