@@ -53,8 +53,9 @@ if [ ! -e "$work/managed" ]; then
 fi
 
 # Qt keeps its runtime files in a folder of the user's own; this one goes
-# with the screen.
+# with the screen. The screen has no session bus, and none is to be looked
+# for on it (the bus library would try to start one for the display).
 mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$@"
+XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="disabled:" QT_QPA_PLATFORM=xcb "$@"
 status=$?
 exit "$status"
