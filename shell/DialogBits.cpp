@@ -1,5 +1,6 @@
 #include "shell/DialogBits.h"
 
+#include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
 
 #include <QDialog>
@@ -20,7 +21,15 @@ ModalRunner& Runner()
 
 QString NumberText(double value)
 {
-    return QString::number(value, 'G', 15);
+    // 15 digits read back exactly for every number typed with 15 or fewer;
+    // a stored number that needs more (1.0000000000000002) gets the fewest
+    // that do, and 17 always do.
+    for (int digits = 15; digits < 17; ++digits) {
+        const QString text = QString::number(value, 'G', digits);
+        if (Val(text) == value)
+            return text;
+    }
+    return QString::number(value, 'G', 17);
 }
 
 QString StoredText(const std::optional<double>& value)

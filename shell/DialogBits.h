@@ -21,9 +21,10 @@ class QWidget;
 
 namespace dwello {
 
-// A stored number as the text a box shows: up to 15 significant digits, no
-// grouping, scientific ("1.5E-05") when the exponent is below -4 or reaches
-// 15; reads back by Val as the same double for every value the dialogs store.
+// A stored number as the text a box shows: the shortest text of 15 to 17
+// significant digits that Val reads back as the same double (15 for every
+// number of 15 digits or fewer), no grouping, scientific ("1.5E-05") when the
+// exponent is below -4 or reaches the digits shown.
 QString NumberText(double value);
 // The same for a stored number that may hold no value: that gives the empty
 // text, so that its box shows empty.

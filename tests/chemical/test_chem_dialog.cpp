@@ -295,6 +295,37 @@ TEST_F(ChemDialogTest, OkOnAStoredUnchangedChemicalAcceptsWithoutAQuestion)
     EXPECT_EQ(State().ChemKawOpt, KawOption::Kaw);
 }
 
+TEST_F(ChemDialogTest, NumbersStoredWithSeventeenDigitsShowWholeAndCountAsUnchanged)
+{
+    // Numbers that another program stored to the last bit: 15 digits would
+    // show them rounded, and the rounded text is another number.
+    ChemicalRecord c = testing::Naphthalene();
+    c.MolarMass = 1.0000000000000002;
+    c.HLAir_h = 0.1 + 0.2;
+    c.LogKoa = 2.9999999999999996;
+    Open({c});
+    EXPECT_EQ(dlg->txtMolMass->text(), "1.0000000000000002");
+    EXPECT_EQ(dlg->txtHL[0]->text(), "0.30000000000000004");
+    EXPECT_EQ(dlg->txtKoa->text(), "2.9999999999999996");
+    EXPECT_EQ(dlg->txtMolVol->text(), "147.6");  // shorter numbers as before
+
+    {
+        ModalScript modal;
+        ScriptedMessages script;
+        dlg->cmdSave_Click();
+        ASSERT_EQ(script.Asked().size(), 1u);
+        EXPECT_EQ(script.Asked()[0].title, "Cannot Save Current Chemical");
+        EXPECT_TRUE(modal.opened.isEmpty());
+    }
+    ScriptedMessages script;
+    QTest::mouseClick(dlg->cmdCPOK, Qt::LeftButton);
+    EXPECT_TRUE(script.Asked().empty());
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(State().ChemMolarMass, 1.0000000000000002);
+    EXPECT_EQ(State().ChemHL_h[Compartment::Air], 0.1 + 0.2);
+    EXPECT_EQ(State().ChemLogKoa, 2.9999999999999996);
+}
+
 TEST_F(ChemDialogTest, OkOnAChangedChemicalAsksAndCancelKeepsTheDialogOpen)
 {
     Open();

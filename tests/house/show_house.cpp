@@ -1,8 +1,9 @@
 // Shows a window of the chemical and house dialogs for a look by eye (not a
 // test), over the shipped database:
-//     show_house house|confirmhouse|chem|confirmchem|clarify|namechars|rooms [long]
+//     show_house house|confirmhouse|chem|confirmchem|clarify|namechars|rooms [long|longvalues]
 // "long" gives the confirmation and clarification dialogs a name of 300
-// characters; "rooms" shows the house dialog with its rooms box refused and
+// characters; "longvalues" gives the confirmation dialogs numbers of 17
+// significant digits in every value box; "rooms" shows the house dialog with its rooms box refused and
 // its list open.
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -32,6 +34,14 @@ int main(int argc, char** argv)
     InitErrMsgs();
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("house");
     const bool longName = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("long");
+    const bool longValues = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("longvalues");
+    // The longest texts a stored number is shown in, one after another.
+    const QStringList longNumbers{QStringLiteral("-2.2250738585072014E-308"),
+                                  QStringLiteral("2.99999999999999E+38"),
+                                  QStringLiteral("1.2345678901234"),
+                                  QStringLiteral("1.0000000000000002")};
+    int next = 0;
+    auto longNumber = [&longNumbers, &next] { return longNumbers[next++ % longNumbers.size()]; };
     QString name;
     for (int i = 0; name.size() < 300; ++i)
         name += QStringLiteral("Word%1 ").arg(i);
@@ -53,6 +63,14 @@ int main(int argc, char** argv)
         auto* house = new frmHouseProp;
         if (longName)
             house->cboHouseName->setEditText(name);
+        if (longValues) {
+            State().RoomCount = MaxRooms;
+            for (int r = 0; r < MaxRooms; ++r)
+                for (int f = 0; f < RoomField::Count; ++f)
+                    house->RoomBox(r, f)->setText(longNumber());
+            for (int f = 0; f < SharedField::Count; ++f)
+                house->SharedBox(f)->setText(longNumber());
+        }
         State().DbOperation = DatabaseOperation::HouseAddition;
         window = new frmConfirmHouse(*house);
     } else if (what == QLatin1String("clarify")) {
@@ -66,6 +84,15 @@ int main(int argc, char** argv)
         auto* chem = new frmChemProp;
         if (longName)
             chem->cboChemName->setEditText(name);
+        if (longValues) {
+            for (QLineEdit* box : {chem->txtMolMass, chem->txtMolVol, chem->txtDataTemp,
+                                   chem->txtKoa, chem->txtKow})
+                box->setText(longNumber());
+            for (QLineEdit* box : chem->txtHL)
+                box->setText(longNumber());
+            for (QLineEdit* box : chem->txtKaw)
+                box->setText(longNumber());
+        }
         State().DbOperation = DatabaseOperation::ChemAddition;
         window = new frmConfirmChem(*chem, QString());
     } else if (what == QLatin1String("labels")) {

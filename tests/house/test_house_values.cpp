@@ -78,6 +78,28 @@ TEST_F(HouseDialogTest, RoomsBeyondTheCountAreNotComparedAndAnEmptyBoxEqualsZero
     EXPECT_TRUE(Shell().EntryMatchesRecord);
 }
 
+TEST_F(HouseDialogTest, NumbersStoredWithSeventeenDigitsShowWholeAndCountAsUnchanged)
+{
+    HouseRecord h = DistinctHouse(QStringLiteral("Exact"), 2);
+    h.Rooms[0].Area = 1.0000000000000002;
+    h.Rooms[1].Ex_AirToAC = 0.1 + 0.2;
+    h.MTC_Air = 2.9999999999999996;
+    Store(h);
+    auto form = Open();
+    Pick(*form, QStringLiteral("Exact"));
+    EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("1.0000000000000002"));
+    EXPECT_EQ(form->txtAirEx[2]->text(), QStringLiteral("0.30000000000000004"));
+    EXPECT_EQ(form->txtMTC[0]->text(), QStringLiteral("2.9999999999999996"));
+    EXPECT_EQ(form->txtArea[1]->text(), QStringLiteral("201"));  // shorter numbers as before
+
+    form->cmdSave_Click();
+    EXPECT_EQ(Titles(), QStringList{"Cannot Save Current House"});
+    form->cmdHP_OK->click();
+    EXPECT_EQ(Titles().size(), 1);  // OK asked nothing
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(State().CompArea[Compartment::Air][0], 1.0000000000000002);
+}
+
 // ---- Loading ----
 
 TEST_F(HouseDialogTest, PickingAHouseLoadsItsRoomsAndTabs)

@@ -1,5 +1,8 @@
 #include "shell/Format.h"
 
+#include "shell/DialogBits.h"
+#include "shell/NumericCheck.h"
+
 #include "engine/NumberFormat.h"
 #include "tests/DecimalCommaLocale.h"
 
@@ -141,4 +144,57 @@ TEST(FormatForDisplay, NoValueGivesNoText)
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_FALSE(empty.isNull());
     EXPECT_EQ(FormatForDisplay(QStringLiteral("   ")), QStringLiteral(""));
+}
+
+// ---- The text a dialog's box shows for a stored number ----
+
+TEST(NumberText, ShortestTextOfFifteenToSeventeenDigitsThatReadsBackExactly)
+{
+    const Case cases[] = {
+        {180, "180"},
+        {128.17, "128.17"},
+        {1.5e-5, "1.5E-05"},
+        {1e-22, "1E-22"},
+        {1e11, "100000000000"},
+        {1e15, "1E+15"},
+        {-0.0001, "-0.0001"},
+        {123456789012345, "123456789012345"},
+        {1.2345678901234, "1.2345678901234"},
+        {2.99999999999999e38, "2.99999999999999E+38"},
+        // numbers that 15 digits would show as another number
+        {1.0000000000000002, "1.0000000000000002"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1234567890123456.7, "1234567890123456.8"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+    };
+    for (const Case& c : cases) {
+        const QString text = dwello::NumberText(c.value);
+        EXPECT_EQ(text.toStdString(), c.text) << c.value;
+        EXPECT_EQ(dwello::Val(text), c.value) << c.text;
+    }
+}
+
+TEST(NumberText, EveryNumberOfFifteenDigitsKeepsItsFifteenDigitText)
+{
+    // Numbers typed with up to 15 digits show as they did; any double reads
+    // back as itself.
+    std::uint64_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int exponent = static_cast<int>(next() % 80) - 40;
+        const auto digits = static_cast<long long>(next() % 1000000000000000ULL);
+        const double typed = dwello::Val(QStringLiteral("%1E%2").arg(digits).arg(exponent));
+        EXPECT_EQ(dwello::NumberText(typed), QString::number(typed, 'G', 15)) << typed;
+
+        double any;
+        const std::uint64_t bits = next();
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any)) {
+            EXPECT_EQ(dwello::Val(dwello::NumberText(any)), any) << bits;
+        }
+    }
 }
