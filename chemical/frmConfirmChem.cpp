@@ -1,6 +1,7 @@
 #include "chemical/frmConfirmChem.h"
 
 #include "shell/ElidedLabel.h"
+#include "shell/FittedLabel.h"
 #include "shell/DialogBits.h"
 #include "shell/DatabaseFlow.h"
 #include "chemical/frmChemProp.h"
@@ -40,7 +41,7 @@ QLabel* Caption(QWidget* parent, const QString& text, double left, double top, d
 QLabel* Value(QWidget* parent, double left, double top, double width, QLabel* label = nullptr)
 {
     if (!label)
-        label = new QLabel(parent);
+        label = new FittedLabel(parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);

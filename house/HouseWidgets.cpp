@@ -1,5 +1,7 @@
 #include "house/HouseWidgets.h"
 
+#include "shell/FittedLabel.h"
+
 #include "shell/DialogBits.h"
 #include "shell/AppState.h"
 #include "shell/UiHelpers.h"
@@ -71,7 +73,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, double left, do
 void FitLabels(QWidget* root)
 {
     for (QLabel* label : root->findChildren<QLabel*>())
-        FitCaption(label);
+        if (!qobject_cast<FittedLabel*>(label))  // those fit each text they get
+            FitCaption(label);
 }
 
 QLabel* NewTitleBand(QWidget* parent, const QString& caption, double width)

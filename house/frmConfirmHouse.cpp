@@ -1,6 +1,7 @@
 #include "house/frmConfirmHouse.h"
 
 #include "shell/ElidedLabel.h"
+#include "shell/FittedLabel.h"
 #include "shell/DialogBits.h"
 #include "shell/DatabaseFlow.h"
 #include "house/HouseWidgets.h"
@@ -36,8 +37,10 @@ constexpr int kSharedTab = RoomSlots;
 // A value label: right-aligned, showing its placeholder until filled.
 QLabel* ValueLabel(QWidget* parent, double left, double top, double width = 1095)
 {
-    QLabel* label = MakeLabel(parent, QStringLiteral("###"), left, top, width);
+    auto* label = new FittedLabel(parent);
+    label->setText(QStringLiteral("###"));
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    PlaceTwips(label, left, top, width, 255);
     return label;
 }
 
@@ -121,9 +124,9 @@ void frmConfirmHouse::BuildRoomTab(int r)
     QGroupBox* air = MakeFrame(page, QStringLiteral("Air Exchange (1/h)"), first ? 4800 : 3600,
                                600 + y0, 3735, 1215);
     Label11[r] = MakeLabel(air, QStringLiteral("Dwello <--> Air Circulator"), 240, 360, 2220);
-    lblAirEx[2 * r] = ValueLabel(air, 2520, 360, 975);
+    lblAirEx[2 * r] = ValueLabel(air, 2520, 360, 1095);
     Label12[r] = MakeLabel(air, QStringLiteral("Dwello <--> Outdoor"), 240, 720, 2220);
-    lblAirEx[2 * r + 1] = ValueLabel(air, 2520, 720, 975);
+    lblAirEx[2 * r + 1] = ValueLabel(air, 2520, 720, 1095);
     NormalFont(air);
 
     QGroupBox* surfaces = MakeFrame(page, QStringLiteral("Surface Properties"), 240, 1920 + y0, 8295, 1965);

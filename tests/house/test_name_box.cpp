@@ -2,13 +2,15 @@
 // keyboard and the mouse as a person does: a typed name stays as typed and
 // loads nothing, however it is left; only a pick from the list loads a
 // record. A long name in the confirmation dialogs: cut short to its place,
-// whole in its tool tip and in what the dialog writes.
+// whole in its tool tip and in what the dialog writes; a long number there
+// is shown whole.
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmdbClarify.h"
 #include "house/frmConfirmHouse.h"
 #include "house/frmHouseProp.h"
 #include "shell/ElidedLabel.h"
+#include "shell/FittedLabel.h"
 #include "shell/AppState.h"
 #include "shell/DialogBits.h"
 #include "shell/MessageBox.h"
@@ -17,6 +19,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -216,6 +220,56 @@ TEST_F(NameBoxTest, TheConfirmationDialogsCutALongNameShortAndShowItWholeAsToolT
                 EXPECT_TRUE(label->toolTip().isEmpty());
             }
         }
+    }
+}
+
+// The confirmation dialogs ask the user to verify every value: a number too
+// long for its place is drawn whole, in a smaller font and then narrowed,
+// never cut; its text stays whole (the dialog writes it from there).
+TEST_F(NameBoxTest, TheConfirmationDialogsShowEveryLongNumberWhole)
+{
+    const QStringList numbers{QStringLiteral("1.2345678901234"),
+                              QStringLiteral("2.99999999999999E+38"),
+                              QStringLiteral("-2.2250738585072014E-308"),
+                              QStringLiteral("1.0000000000000002"), QStringLiteral("7.5")};
+    for (Kind kind : {Kind::Chemical, Kind::House}) {
+        SCOPED_TRACE(kind == Kind::Chemical ? "chemical" : "house");
+        DialogUnderTest d = OpenDialog(kind);
+        int next = 0;
+        for (QLineEdit* box : d.dialog->findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(box->parentWidget()))  // not the name or rooms box
+                box->setText(numbers[next++ % numbers.size()]);
+        std::unique_ptr<QDialog> confirm;
+        if (kind == Kind::Chemical) {
+            State().DbOperation = DatabaseOperation::ChemAddition;
+            confirm = std::make_unique<frmConfirmChem>(*static_cast<frmChemProp*>(d.dialog.get()), QString());
+        } else {
+            State().DbOperation = DatabaseOperation::HouseAddition;
+            confirm = std::make_unique<frmConfirmHouse>(*static_cast<frmHouseProp*>(d.dialog.get()));
+        }
+        confirm->show();
+        int shown = 0;
+        for (FittedLabel* label : confirm->findChildren<FittedLabel*>()) {
+            const QString text = label->text();
+            if (!numbers.contains(text))
+                continue;  // a value the operation does not show
+            SCOPED_TRACE(text.toStdString());
+            ++shown;
+            const FittedLabel::Fit fit = label->FitOfText();
+            EXPECT_LE(QFontMetricsF(fit.font).horizontalAdvance(text) * fit.xScale,
+                      label->contentsRect().width() + 1e-9);
+            EXPECT_GE(fit.font.pointSizeF(), FittedLabel::MinimumPointSize);
+            QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(label, &tip);
+            if (text == QLatin1String("7.5")) {
+                EXPECT_FALSE(label->TextFitted());
+                EXPECT_TRUE(label->toolTip().isEmpty());
+            } else {
+                EXPECT_TRUE(label->TextFitted());
+                EXPECT_EQ(label->toolTip(), text);
+            }
+        }
+        EXPECT_GE(shown, 10);
     }
 }
 
