@@ -1,6 +1,7 @@
 // The 17 temporary result files that every run writes into the folder
 // TempFiles beside the program, and that the result tables, the chart, the
-// diagram and the save functions read back.
+// diagram and the save functions read back through the one reader beside
+// this writer (TempFileReader.h).
 //
 // Format of every file
 // --------------------

@@ -2,7 +2,7 @@
 
 #include "output/CsvText.h"
 #include "shell/AtomicFile.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 namespace dwello {
 

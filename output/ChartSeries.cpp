@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 namespace dwello {
 

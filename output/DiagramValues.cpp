@@ -1,7 +1,7 @@
 #include "output/DiagramValues.h"
 
 #include "shell/Format.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 namespace dwello {
 

@@ -3,7 +3,7 @@
 #include "output/CsvText.h"
 #include "output/SaveNames.h"
 #include "views/ParameterTables.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 
 #include <algorithm>

@@ -15,7 +15,7 @@ namespace dwello {
 // parameters, fate and transport results. `tempDir` is the folder of the
 // temporary result files; `now` gives the date and time in the head.
 // Throws TempFileError when a temporary file fails the reader's rule
-// (views/TempFileReader.h), SaveError when `out` refuses the bytes.
+// (engine/TempFileReader.h), SaveError when `out` refuses the bytes.
 void WriteFullResults(const SimState& s, const QString& tempDir, QIODevice& out, const QDateTime& now);
 
 }  // namespace dwello

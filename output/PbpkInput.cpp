@@ -2,7 +2,7 @@
 
 #include "output/CsvText.h"
 #include "views/ParameterTables.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 
 #include <algorithm>

@@ -12,7 +12,7 @@ namespace dwello {
 
 // Writes the file to `out` from the state and the all-steps fugacity file in
 // `tempDir`. Throws TempFileError when that file fails the reader's rule
-// (views/TempFileReader.h), SaveError when `out` refuses the bytes.
+// (engine/TempFileReader.h), SaveError when `out` refuses the bytes.
 void WritePbpkInput(const SimState& s, const QString& tempDir, QIODevice& out);
 
 }  // namespace dwello

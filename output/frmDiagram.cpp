@@ -11,7 +11,7 @@
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
 #include "shell/WindowKeys.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 namespace dwello {
 

@@ -14,7 +14,7 @@
 #include "engine/SimState.h"
 #include "output/DiagramValues.h"
 #include "views/TempFileNotice.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 class QComboBox;
 class QLabel;

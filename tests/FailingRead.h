@@ -4,7 +4,7 @@
 // Other files read as usual.
 #pragma once
 
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -6,7 +6,7 @@
 
 #include "views/SeriesTables.h"
 #include "views/TempFileNotice.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 #include "views/ViewWindow.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "engine/TempFiles.h"
 #include "views/FlexGrid.h"
 #include "views/RowSampler.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // How a window tells that a temporary result file failed the reader's rule
-// (views/TempFileReader.h): one message box through the program's message
+// (engine/TempFileReader.h): one message box through the program's message
 // seam, naming the file and the fault in the words the saves use, and saying
 // that none of the file's values is shown. A window rereads a file on many
 // choices (room, unit, rows, box, time); it tells each fault once.

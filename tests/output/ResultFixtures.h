@@ -6,7 +6,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/SimState.h"
 #include "engine/TimeLoop.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 #include <QByteArray>
 #include <QDateTime>

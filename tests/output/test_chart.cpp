@@ -23,7 +23,7 @@
 #include "shell/UiHelpers.h"
 #include "tests/DecimalCommaLocale.h"
 #include "tests/output/ChartFixtures.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 #include "shell/HelpTopics.h"
 
 using namespace dwello;

@@ -11,7 +11,7 @@
 #include "tests/DecimalCommaLocale.h"
 #include "shell/MessageBox.h"
 #include "tests/output/ChartFixtures.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 #include "shell/HelpTopics.h"
 
 using namespace dwello;

@@ -6,7 +6,7 @@
 #include "tests/DecimalCommaLocale.h"
 #include "tests/output/Golden.h"
 #include "tests/output/ResultFixtures.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -18,7 +18,7 @@
 #include "tests/output/ResultFixtures.h"
 #include "views/FlexGrid.h"
 #include "views/SeriesTables.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "shell/Format.h"
 #include "views/FlexGrid.h"
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 #include "TempFiles.h"
 

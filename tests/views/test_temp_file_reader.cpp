@@ -1,6 +1,6 @@
 // The one reader of the temporary result files and its rule: the rows of the
 // run as the run wrote them, or a refusal that names the file and the fault.
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 #include "engine/NumberFormat.h"
 #include "engine/TempFiles.h"

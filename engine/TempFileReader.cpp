@@ -1,4 +1,4 @@
-#include "views/TempFileReader.h"
+#include "engine/TempFileReader.h"
 
 #include "engine/NumberFormat.h"
 
