@@ -3,6 +3,7 @@
 #include <Eigen/Eigenvalues>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/StepCalcs.h"
 
@@ -60,9 +61,9 @@ void SourcesOff(SimState& s)
 // passes a run may have by less than a part in ten million.
 constexpr double RoundingFactor = 32;
 
-}  // namespace
-
-PassGrowth MeasurePassGrowth(const SimState& state)
+// The map of one pass at the state's time step: column i holds the
+// integrated fugacities after one pass from fugacity i alone at 1.
+PassMap BuildPassMap(const SimState& state)
 {
     SimState s = state;
     SourcesOff(s);
@@ -76,17 +77,47 @@ PassGrowth MeasurePassGrowth(const SimState& state)
         for (int j = 0; j < n; ++j)
             map(j, i) = s.Fugacity[CompartmentOf(j)][RoomOf(j)];
     }
+    return map;
+}
 
-    PassGrowth growth;
+// The eigenvalues (and, when asked, the eigenvectors) of a map; nothing when
+// the map holds a value that is no finite number or they could not be found.
+std::optional<Eigen::EigenSolver<PassMap>> Solve(const PassMap& map, bool eigenvectors)
+{
     if (!map.allFinite())
-        return growth;
-    const Eigen::EigenSolver<PassMap> solver(map, /*computeEigenvectors=*/false);
+        return std::nullopt;
+    Eigen::EigenSolver<PassMap> solver(map, eigenvectors);
     if (solver.info() != Eigen::Success)
-        return growth;
+        return std::nullopt;
+    return solver;
+}
+
+}  // namespace
+
+PassGrowth MeasurePassGrowth(const SimState& state)
+{
+    const PassMap map = BuildPassMap(state);
+    const auto solver = Solve(map, /*eigenvectors=*/false);
+    if (!solver)
+        return {};
+    PassGrowth growth;
     growth.Known = true;
-    growth.Radius = solver.eigenvalues().cwiseAbs().maxCoeff();
-    growth.Rounding = RoundingFactor * n * std::numeric_limits<double>::epsilon() * map.norm();
+    growth.Radius = solver->eigenvalues().cwiseAbs().maxCoeff();
+    growth.Rounding = RoundingFactor * map.rows() * std::numeric_limits<double>::epsilon() * map.norm();
     return growth;
+}
+
+GrowingCell FindGrowingCell(const SimState& state)
+{
+    const auto solver = Solve(BuildPassMap(state), /*eigenvectors=*/true);
+    if (!solver)
+        return {};
+    Eigen::Index mode = 0;
+    solver->eigenvalues().cwiseAbs().maxCoeff(&mode);
+    Eigen::Index largest = 0;
+    solver->eigenvectors().col(mode).cwiseAbs().maxCoeff(&largest);
+    const int cell = static_cast<int>(largest);
+    return {true, CompartmentOf(cell), RoomOf(cell)};
 }
 
 bool StepKeepsRunBounded(const SimState& s)

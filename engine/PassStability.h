@@ -35,6 +35,21 @@ struct PassGrowth {
 // changed.
 PassGrowth MeasurePassGrowth(const SimState& s);
 
+// Where the combination of fugacities that grows fastest from pass to pass
+// (the eigenvector of the map's largest eigenvalue) sits: the integrated
+// compartment, of the rooms in use, whose fugacity it moves most. A mode
+// that no step within a run's reach can hold belongs to one compartment
+// whose own exchange is far faster than the rest of the house: the mode
+// moves that compartment's fugacity and hardly any other. Known is false
+// when the map holds a value that is no finite number or its eigenvectors
+// could not be found. Requires what MeasurePassGrowth requires.
+struct GrowingCell {
+    bool Known = false;
+    int Compartment = 0;  // Compartment::Air to Compartment::Wallboard
+    int Room = 0;
+};
+GrowingCell FindGrowingCell(const SimState& s);
+
 // False when the spectral radius is above 1 by more than rounding: a run at
 // this step would grow without bound. True also when nothing is known.
 bool StepKeepsRunBounded(const SimState& s);

@@ -122,19 +122,19 @@ inline constexpr double NegativeFugacityTolerance = 1e-9;
 
 // What entered the house is counted exactly (the initial mass, the scheduled
 // emissions, advection in from outdoor air of constant fugacity), so any
-// chemical beyond it is the integration's own error. In the houses tried there
-// is none up to the suggested maximum time step. Above it, the air
-// circulator's fugacity, held over each step at its value from the step's
-// start, hands back more than the rooms sent it while their air loses chemical
-// to the surfaces within the step; the excess grows with the step and the
-// circulator's rate, also in runs whose step keeps the loop bounded. Left to
-// run, one room with a 50/h circulator comes to hold up to 1.4 % more than
-// ever entered at twice the suggested step, 12 % at 5 times and 34 % at 10
-// times (stopped at pass 11, at 26 %); with 500/h, 2.5 % at twice and 25 % at
-// 7 times. A quarter is no bound of the method but the line past which the
-// amounts are too wrong to show: smaller errors, from a step the user chose
-// above the suggested maximum, are shown as computed; larger ones stop the
-// run.
+// chemical beyond it is the integration's own error, never a property of the
+// house. A step that keeps the loop bounded can still make such an error: the
+// air circulator's fugacity is held over each step at its value from the
+// step's start, so while the rooms' air loses chemical to the surfaces within
+// the step the circulator hands back more than the rooms sent it. The error
+// grows with the step and with the circulator's rate; the suggested maximum
+// time step keeps every exchange slow against the step, and the error with
+// it. Since that maximum is advice, a step the user chose above it runs, and
+// its moderate error is shown as computed, where the mass balance shows it
+// too. The tolerance is thus no bound of the method but the line past which
+// the amounts are too wrong to show: a house holding a quarter more than ever
+// entered it is wrong in the size of its results, not in their last digits,
+// and the run stops.
 inline constexpr double ExcessMassTolerance = 0.25;
 
 // The same test for the fugacities alone (the integrated and the reported

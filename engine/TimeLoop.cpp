@@ -1,8 +1,10 @@
 #include "engine/TimeLoop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "engine/NumberFormat.h"
 #include "engine/PassStability.h"
@@ -47,23 +49,46 @@ std::string Plain(Number value)
     return text.substr(first, last - first + 1);
 }
 
-// The time step against the suggested maximum time step, which is named as
-// the simulation-time dialog shows it (8.41E-03); the time step as it was
-// typed.
-bool AboveSuggestedStep(const SimState& s)
+// A double as the time step holds it, in single precision; beyond the
+// single-precision range, the infinity of its sign.
+float AsSingle(double value)
 {
-    return static_cast<double>(s.TimeStep) > s.MaxTimeStep;
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value));
+    return static_cast<float>(value);
 }
 
+// Whether the time step is larger than the suggested maximum time step as the
+// user can know it. The step is held in single precision, so the maximum typed
+// to its last digit is held a hair above or below it; and the
+// simulation-time dialog shows the maximum to three digits (8.41E-03), which
+// a step may be typed as. A step is larger only when it is larger than both,
+// each held as the step is.
+bool AboveSuggestedStep(const SimState& s)
+{
+    float bound = AsSingle(s.MaxTimeStep);
+    if (const std::optional<double> shown = ParseNumber(DisplayNumber(s.MaxTimeStep)))
+        bound = std::max(bound, AsSingle(*shown));
+    return s.TimeStep > bound;
+}
+
+// The time step as a message names it; the suggested maximum time step as the
+// simulation-time dialog shows it.
 std::string UseASmallerStep(const SimState& s)
 {
     return "The time step of " + Plain(s.TimeStep) + " h is larger than the suggested maximum time step of "
            + DisplayNumber(s.MaxTimeStep) + " h; use a smaller time step.";
 }
 
-// Why a run stopped when its values left the range of StateIsInRange or no
-// house could hold them (ResultsArePhysical): with every value still finite
-// they are merely impossible.
+// A run that was turned down before anything was computed or written.
+std::string NotStarted(const std::string& because)
+{
+    return "The computation was not started because " + because;
+}
+
+// Why a run was stopped when its values left the range of StateIsInRange or
+// no house could hold them (ResultsArePhysical): with every value still
+// finite they are merely impossible.
 std::string OutOfRangeMessage(const SimState& s, float timeReached)
 {
     return "The computation was stopped at " + Plain(timeReached) + " h because the results "
@@ -73,17 +98,101 @@ std::string OutOfRangeMessage(const SimState& s, float timeReached)
                   : "Check the inputs; the suggested maximum time step is " + DisplayNumber(s.MaxTimeStep) + " h.");
 }
 
-// Why a run was refused before its first pass (StepKeepsRunBounded). A step
-// under the suggested maximum can be refused too: the suggestion leaves out
-// the films declared negligible, whose exchange with the air may be faster.
+// Why a run was refused when the values of time zero are out of range: the
+// inputs, whatever the time step.
+std::string TimeZeroMessage(const SimState& s)
+{
+    return NotStarted(std::string("the values of time zero ")
+                      + (StateIsFinite(s) ? "are beyond any physically possible value. "
+                                          : "are not all finite numbers. ")
+                      + "Check the inputs.");
+}
+
+// An integrated compartment of a room as a message names it.
+std::string CellName(int compartment, int room)
+{
+    const std::string ofRoom = " of Room " + std::to_string(room + 1);
+    switch (compartment) {
+    case Compartment::Air:
+        return "the air" + ofRoom;
+    case Compartment::SoftSurfaces:
+        return "the film on the soft surfaces" + ofRoom;
+    case Compartment::HardSurfaces:
+        return "the film on the hard surfaces" + ofRoom;
+    default:
+        return "the film on the wallboard" + ofRoom;
+    }
+}
+
+bool FilmDeclaredNegligible(const SimState& s, int compartment, int room)
+{
+    return compartment >= Compartment::SoftSurfaces && s.SurfaceNegligible[3 * room + compartment - 2];
+}
+
+// The time in which a compartment of a room takes up or loses its chemical
+// (its capacity over everything that leaves it), also for a film declared
+// negligible, which the suggested maximum time step leaves out. Empty when
+// nothing leaves it.
+std::optional<double> TurnoverTime(const SimState& s, int compartment, int room)
+{
+    const double capacity = s.CompVolume[compartment][room] * s.BulkZ[compartment][room];
+    const double loss = s.DTotal[compartment][room];
+    if (!(loss > 0) || !std::isfinite(capacity / loss))
+        return std::nullopt;
+    return capacity / loss;
+}
+
+// What grows in a run that no time step within its reach holds: the
+// compartment whose own exchange is too fast, named with its turnover time.
+std::string TooFastCause(const SimState& s)
+{
+    const GrowingCell cell = FindGrowingCell(s);
+    if (!cell.Known)
+        return "this house and chemical change faster than such a step can follow.";
+    const int c = cell.Compartment;
+    const int r = cell.Room;
+    const std::optional<double> turnover = TurnoverTime(s, c, r);
+    const std::string within = turnover ? " within " + DisplayNumber(*turnover) + " h" : std::string();
+    if (FilmDeclaredNegligible(s, c, r) && s.CompArea[c][r] > NegligibleValue)
+        return CellName(c, r) + " is declared negligible, yet keeps an area of " + Plain(s.CompArea[c][r])
+               + " m2, over which it takes up and loses its chemical" + within + ".";
+    return CellName(c, r) + " takes up and loses its chemical" + within + ", faster than such a step can follow.";
+}
+
+// Why a run was refused before its first pass (StepKeepsRunBounded). When a
+// smaller time step that the run allows holds the loop, the step is the
+// cause: above the suggested maximum it is named so; within it, the cause is
+// what the suggestion leaves out, a film declared negligible whose exchange
+// with the air is faster. When not even the smallest step the run allows
+// holds it, no smaller step cures it, and the compartment that grows is named
+// instead. The chemical of a house decays at real rates (what one compartment
+// sends another it takes back in proportion to their capacities), and the
+// Runge-Kutta rule holds such a decay at every step from zero up to a limit
+// inverse to the rate: past that limit at the smallest step the run allows,
+// it is past it at every step the run allows.
 std::string UnboundedStepMessage(const SimState& s)
 {
-    return "The computation was not started because at this time step its results would grow without bound. "
-           + (AboveSuggestedStep(s) ? UseASmallerStep(s)
-                                    : "The time step of " + Plain(s.TimeStep)
-                                          + " h is within the suggested maximum time step of "
-                                          + DisplayNumber(s.MaxTimeStep)
-                                          + " h, yet too long for this house and chemical; use a smaller time step.");
+    SimState finest = s;
+    finest.TimeStep = SmallestRunStep(s.TotalTime);
+    if (finest.TimeStep < s.TimeStep && StepKeepsRunBounded(finest)) {
+        const std::string grows = NotStarted("at this time step its results would grow without bound. ");
+        if (AboveSuggestedStep(s))
+            return grows + UseASmallerStep(s);
+        const std::string within = "The time step of " + Plain(s.TimeStep)
+                                   + " h is within the suggested maximum time step of "
+                                   + DisplayNumber(s.MaxTimeStep) + " h";
+        const GrowingCell cell = FindGrowingCell(s);
+        const std::optional<double> turnover =
+            cell.Known ? TurnoverTime(s, cell.Compartment, cell.Room) : std::nullopt;
+        if (cell.Known && turnover && FilmDeclaredNegligible(s, cell.Compartment, cell.Room))
+            return grows + within + ", which leaves out the films declared negligible; "
+                   + CellName(cell.Compartment, cell.Room) + " is one of them and takes up and loses its chemical within "
+                   + DisplayNumber(*turnover) + " h: use a smaller time step.";
+        return grows + within + ", yet too long for this house and chemical; use a smaller time step.";
+    }
+    return NotStarted("its results would grow without bound at every time step that a run of " + Plain(s.TotalTime)
+                      + " h allows, down to the smallest of " + DisplayNumber(finest.TimeStep) + " h: "
+                      + TooFastCause(s));
 }
 
 // The hours of a time value as a message names them.
@@ -108,12 +217,13 @@ bool PositiveFinite(float value)
 std::string TimesRefusal(float totalTime, float timeStep)
 {
     if (!PositiveFinite(totalTime))
-        return "The total time must be a finite number greater than 0 h, not " + Hours(totalTime) + ".";
+        return NotStarted("the total time must be a finite number greater than 0 h, not " + Hours(totalTime) + ".");
     if (!PositiveFinite(timeStep))
-        return "The time step must be a finite number greater than 0 h, not " + Hours(timeStep) + ".";
+        return NotStarted("the time step must be a finite number greater than 0 h, not " + Hours(timeStep) + ".");
     if (const PassSchedule passes = SchedulePasses(totalTime, timeStep); passes.Passes > MaxRunSteps)
-        return "A total time of " + Hours(totalTime) + " in time steps of " + Hours(timeStep) + " makes "
-               + Count(passes.Passes) + " time steps; a run may have at most " + std::to_string(MaxRunSteps) + ".";
+        return NotStarted("a total time of " + Hours(totalTime) + " in time steps of " + Hours(timeStep) + " makes "
+                          + Count(passes.Passes) + " time steps; a run may have at most "
+                          + std::to_string(MaxRunSteps) + ".");
     return {};
 }
 
@@ -124,14 +234,17 @@ public:
     RunResult Execute(const std::filesystem::path& tempFolder);
 
 private:
-    RunResult Fail(std::string message)
+    RunResult Fail(std::string message, RunOutcome outcome = RunOutcome::Failed)
     {
         CloseTempFiles(files_);
         s_.CalcIdle = true;
         if (observer_)
             observer_->OnRunFailed(message);
-        return {RunOutcome::Failed, std::move(message)};
+        return {outcome, std::move(message)};
     }
+
+    // Before anything is computed or any file is opened.
+    RunResult Refuse(std::string message) { return Fail(std::move(message), RunOutcome::Refused); }
 
     SimState& s_;
     RunObserver* observer_;
@@ -145,11 +258,11 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
     if (observer_)
         observer_->OnRunStarted(s.TotalTime + 1.0f);
     if (std::string refusal = TimesRefusal(s.TotalTime, s.TimeStep); !refusal.empty())
-        return Fail(std::move(refusal));
+        return Refuse(std::move(refusal));
     if (s.RoomCount < 1 || s.RoomCount > RoomSlots)
-        return Fail("The house must have 1 to " + std::to_string(RoomSlots) + " rooms.");
+        return Refuse(NotStarted("the house must have 1 to " + std::to_string(RoomSlots) + " rooms."));
     if (!StepKeepsRunBounded(s))
-        return Fail(UnboundedStepMessage(s));
+        return Refuse(UnboundedStepMessage(s));
 
     CalcInitialState(s);
     ClearFluxes(s);
@@ -163,7 +276,7 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
 
     CalcEmissions(s);
     if (!StateIsInRange(s))
-        return Fail(OutOfRangeMessage(s, 0));
+        return Refuse(TimeZeroMessage(s));
 
     if (!OpenTempFiles(s, files_, tempFolder))
         return Fail(files_.Error());
@@ -240,6 +353,20 @@ PassSchedule SchedulePasses(float totalTime, float timeStep)
     while (static_cast<float>((passes + 1) * step) <= totalTime)
         ++passes;
     return {passes, passes > 0 ? static_cast<float>(passes * step) : 0.0f};
+}
+
+float SmallestRunStep(float totalTime)
+{
+    const auto allowed = [totalTime](float step) { return SchedulePasses(totalTime, step).Passes <= MaxRunSteps; };
+    float step = static_cast<float>(static_cast<double>(totalTime) / MaxRunSteps);
+    if (!(step > 0))
+        step = std::numeric_limits<float>::denorm_min();
+    while (!allowed(step))
+        step = std::nextafter(step, std::numeric_limits<float>::infinity());
+    // The last pass may land within a relative 1e-6 of the total time.
+    for (float lower = std::nextafter(step, 0.0f); lower > 0 && allowed(lower); lower = std::nextafter(lower, 0.0f))
+        step = lower;
+    return step;
 }
 
 float PassTime(const PassSchedule& schedule, std::int64_t pass, float timeStep)

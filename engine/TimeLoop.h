@@ -34,12 +34,13 @@ namespace dwello {
 enum class RunOutcome {
     Complete,  // every pass done, mass balance formed
     Stopped,   // StopRequested was set during a yield; no mass balance
-    Failed,    // refused or broken off, see RunResult::Message; no mass balance
+    Refused,   // not started: no pass computed, no file opened; see RunResult::Message
+    Failed,    // broken off once begun, see RunResult::Message; no mass balance
 };
 
 struct RunResult {
     RunOutcome Outcome = RunOutcome::Complete;
-    std::string Message;  // why the run failed; empty otherwise
+    std::string Message;  // why the run was refused or failed; empty otherwise
 };
 
 // The most passes (time steps) a run may have.
@@ -54,6 +55,10 @@ struct PassSchedule {
     float LastTime = 0;
 };
 PassSchedule SchedulePasses(float totalTime, float timeStep);
+
+// The smallest time step at which a run of totalTime (finite and greater
+// than 0) has at most MaxRunSteps passes.
+float SmallestRunStep(float totalTime);
 
 // The time of pass `pass` (1 to schedule.Passes) of that schedule.
 float PassTime(const PassSchedule& schedule, std::int64_t pass, float timeStep);
@@ -90,19 +95,27 @@ RunRecordCounts CompleteRunRecords(float totalTime, float timeStep);
 // the current inputs and the conditions set. tempFolder is created when
 // missing; the files go there. The observer may be null.
 //
-// Before any file is opened the run is refused (RunOutcome::Failed, with a
-// one-line message naming the value at fault) when TotalTime or TimeStep is
-// not a finite number greater than 0, when the run would take more than
-// MaxRunSteps passes, or when at this TimeStep the loop would grow without
-// bound (StepKeepsRunBounded); the last names the time step and the
-// suggested maximum time step. A step that keeps the loop bounded runs,
-// however far above the suggested maximum.
+// Before its first pass and before any file is opened the run is refused
+// (RunOutcome::Refused, with a one-line message that begins "The computation
+// was not started because" and names the value at fault) when TotalTime or
+// TimeStep is not a finite number greater than 0, when the run would take
+// more than MaxRunSteps passes, when the house has no room count a run can
+// take, when at this TimeStep the loop would grow without bound
+// (StepKeepsRunBounded), or when the values of time zero are out of range.
+// A step at which the loop grows is named with the suggested maximum time
+// step when a smaller step that the run allows holds the loop; when none
+// does, the message names instead the compartment whose exchange is too fast
+// (FindGrowingCell). A step that keeps the loop bounded runs, however far
+// above the suggested maximum. A step counts as above the suggested maximum
+// only when it is above it both as the step holds it (single precision) and
+// as the simulation-time dialog shows it.
 //
 // A pass whose results are physically impossible (ResultsArePhysical: a
 // step so coarse that values swing below zero or the house gains chemical)
 // or no longer in range ends the run (RunOutcome::Failed) before any of its
 // rows is written, with a message naming the time reached, the time step and
-// the suggested maximum time step.
+// the suggested maximum time step. So does a result file that cannot be
+// created or written.
 //
 // CalcIdle is false while the loop runs and true again on return, whatever
 // the outcome. StopRequested is only read, never reset.

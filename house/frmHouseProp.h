@@ -64,7 +64,8 @@ public:
     // Finds the house of the name shown, ignoring letter case; sets
     // Shell().HouseInDatabase and makes it the current record.
     bool Search_HouseDB();
-    // Copies the entries into State(), the "Negligible" boxes included.
+    // Copies the entries into State(), the "Negligible" boxes included; a
+    // film whose box is ticked gets the negligible area, as a click gives it.
     void AssignValues();
     // Sets HouseNameEmpty.
     void CheckFieldsEmpty();

@@ -141,9 +141,15 @@ void frmHouseProp::AssignValues()
         s.RoomHeight[r] = ValueOf(txtHeight[r]);
         for (int k = 0; k < 3; ++k) {
             const int i = 3 * r + k;
-            s.CompArea[k + 2][r] = ValueOf(txtQLLArea[i]);
-            s.QLLThick[k + 2][r] = ValueOf(txtTheta[i]);
             s.SurfaceNegligible[i] = chkSurface[i]->Value() == 1;
+            // A ticked film is the negligible film that a click on its box
+            // makes, however the box came to be ticked: the derivation gives
+            // it the negligible volume, and its area, which sets its exchange
+            // with the air, is the negligible value too. A film ticked by its
+            // thickness alone would otherwise trade over the area still typed
+            // while holding next to nothing: faster than any time step.
+            s.CompArea[k + 2][r] = s.SurfaceNegligible[i] ? NegligibleValue : ValueOf(txtQLLArea[i]);
+            s.QLLThick[k + 2][r] = ValueOf(txtTheta[i]);
             if (k < 2) {
                 const int j = 2 * r + k;
                 s.DustLoad[k + 2][r] = ValueOf(txtDustLoad[j]);

@@ -30,6 +30,8 @@ void InitErrMsgs()
     m.NewSimulationTitle = QStringLiteral(" New Simulation ");
     m.ProgramExitTitle = QStringLiteral(" Program Exit ");
     m.StopCalculationsTitle = QStringLiteral("Stop Calculations");
+    m.CalculationsNotStartedTitle = QStringLiteral("Calculations Not Started");
+    m.CalculationsStoppedTitle = QStringLiteral("Calculations Stopped");
 
     m.FieldIncompletePrompt = "The highlighted field has not" + CrLf + "been completed.";
     m.FieldZeroPrompt = "The highlighted field may not have" + Lf + "a zero value.";
@@ -73,6 +75,7 @@ void InitErrMsgs()
         + "in order to begin a new simulation." + CrLf + "Select \"OK\" to proceed.";
     m.ProgramExitPrompt = QStringLiteral(" Do you wish to exit the Dwello Program? ");
     m.StopCalculationsPrompt = QStringLiteral(" Do you wish to stop the calculations? ");
+    m.CalculationsIncompletePrompt = QStringLiteral("The calculations could not be completed.");
 }
 
 }  // namespace dwello

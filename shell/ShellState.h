@@ -30,6 +30,10 @@ struct ShellState {
     QString NewSimulationTitle;
     QString ProgramExitTitle;
     QString StopCalculationsTitle;
+    // A run that was turned down before it began, and one broken off once
+    // begun.
+    QString CalculationsNotStartedTitle;
+    QString CalculationsStoppedTitle;
 
     // ---- Prompts ----
     QString FieldIncompletePrompt;
@@ -56,6 +60,8 @@ struct ShellState {
     QString NewSimulationPrompt;
     QString ProgramExitPrompt;
     QString StopCalculationsPrompt;
+    // Heads the reason of a run broken off once begun.
+    QString CalculationsIncompletePrompt;
 
     // ---- Answers and flags (not filled by InitErrMsgs) ----
     // Latest kept answer as decimal text: "1" OK, "2" Cancel, "6" Yes, "7" No.

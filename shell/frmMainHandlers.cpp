@@ -350,11 +350,16 @@ void frmMain::cmdCompute_Click()
         break;
     case RunOutcome::Stopped:
         break;
+    case RunOutcome::Refused:
+        // Its message says that, and why, the computation was not started.
+        SetDefaultPointer();
+        ShowMessage(QString::fromStdString(result.Message), MsgStyle::Exclamation, m.CalculationsNotStartedTitle,
+                    this);
+        break;
     case RunOutcome::Failed:
         SetDefaultPointer();
-        ShowMessage(QStringLiteral("The calculations could not be completed.\n")
-                        + QString::fromStdString(result.Message),
-                    MsgStyle::Exclamation, QStringLiteral("Calculations Stopped"), this);
+        ShowMessage(m.CalculationsIncompletePrompt + QLatin1Char('\n') + QString::fromStdString(result.Message),
+                    MsgStyle::Exclamation, m.CalculationsStoppedTitle, this);
         break;
     }
     LetFolderGoWhenUnused();
@@ -385,8 +390,11 @@ bool frmMain::TakeResultsFolder(const QString& folder)
     DisableOutputs();
     DisableTools();
     SetDefaultPointer();
-    ShowMessage(QStringLiteral("The calculations could not be completed.\n") + attempt.reason,
-                MsgStyle::Exclamation, QStringLiteral("Calculations Stopped"), this);
+    // Nothing was computed: the run was never begun.
+    ShowMessage(QStringLiteral("The computation was not started because the results folder could not be "
+                               "prepared.\n")
+                    + attempt.reason,
+                MsgStyle::Exclamation, Shell().CalculationsNotStartedTitle, this);
     return false;
 }
 

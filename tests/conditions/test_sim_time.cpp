@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <cmath>
+
 using namespace dwello;
 using dwello::testing::ConditionsTest;
 
@@ -128,6 +130,29 @@ TEST_F(SimTimeTest, ChecksOfTheTwoBoxesTheirOrderAndTheNumberOfSteps)
                       "The total simulation time must be greater than the time step.");
         }
     }
+}
+
+TEST_F(SimTimeTest, TheSuggestedMaximumTypedInFullOrAsShownIsTakenAsItIsHeld)
+{
+    // A suggested maximum whose single-precision value lies a hair above it:
+    // typed to its last digit, the step is held as that value, which the run
+    // compares as it holds it; typed as shown, it is held as the text reads.
+    const double maximum = std::nextafter(static_cast<double>(0.00491f), 0.0);
+    ASSERT_GT(static_cast<double>(static_cast<float>(maximum)), maximum);
+    State().MaxTimeStep = maximum;
+    frmSimTime d;
+    ASSERT_EQ(d.lblMaxTimeStep->text(), "4.91E-03");
+    for (const QString& typed : {QString::number(maximum, 'g', 17), d.lblMaxTimeStep->text()}) {
+        ShowActive(d);
+        d.txtTimeStep->setText(typed);
+        Type(d.txtTotalTime, "2");
+        ScriptedMessages script;
+        d.cmdOK->click();
+        EXPECT_TRUE(script.Asked().empty()) << typed.toStdString();
+        EXPECT_TRUE(d.isHidden()) << typed.toStdString();
+        EXPECT_EQ(State().TimeStep, static_cast<float>(typed.toDouble())) << typed.toStdString();
+    }
+    EXPECT_EQ(State().TimeStep, static_cast<float>(maximum)) << "both read as the same single";
 }
 
 TEST_F(SimTimeTest, CancelLeavesTheStateAndTheNextOpeningShowsTheDefaults)

@@ -208,7 +208,7 @@ namespace {
 struct RefusedTimes {
     const char* key;
     double value;
-    const char* message;  // after "run_scenario: "
+    const char* message;  // after "run_scenario: The computation was not started because "
 };
 
 }  // namespace
@@ -225,24 +225,24 @@ TEST_P(RefusedTimesScenario, ExitsOneBeforeWritingAFile)
     const ToolRun run = RunTool(folder / "times.json", folder / "out");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.empty());
-    EXPECT_EQ(run.err, std::string("run_scenario: ") + p.message + "\n");
+    EXPECT_EQ(run.err, std::string("run_scenario: The computation was not started because ") + p.message + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "out"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedTimesScenario,
     ::testing::Values(
-        RefusedTimes{"TotalTime", -1, "The total time must be a finite number greater than 0 h, not -1 h."},
-        RefusedTimes{"TotalTime", 0, "The total time must be a finite number greater than 0 h, not 0 h."},
-        RefusedTimes{"TotalTime", -1e30, "The total time must be a finite number greater than 0 h, not -1E+30 h."},
-        RefusedTimes{"TotalTime", 1e39, "The total time must be a finite number greater than 0 h, not inf."},
-        RefusedTimes{"TotalTime", -1e39, "The total time must be a finite number greater than 0 h, not -inf."},
-        RefusedTimes{"TimeStep", 0, "The time step must be a finite number greater than 0 h, not 0 h."},
+        RefusedTimes{"TotalTime", -1, "the total time must be a finite number greater than 0 h, not -1 h."},
+        RefusedTimes{"TotalTime", 0, "the total time must be a finite number greater than 0 h, not 0 h."},
+        RefusedTimes{"TotalTime", -1e30, "the total time must be a finite number greater than 0 h, not -1E+30 h."},
+        RefusedTimes{"TotalTime", 1e39, "the total time must be a finite number greater than 0 h, not inf."},
+        RefusedTimes{"TotalTime", -1e39, "the total time must be a finite number greater than 0 h, not -inf."},
+        RefusedTimes{"TimeStep", 0, "the time step must be a finite number greater than 0 h, not 0 h."},
         RefusedTimes{"TotalTime", 1e7,
-                     "A total time of 1E+07 h in time steps of 0.004 h makes 2.5E+09 time steps; "
+                     "a total time of 1E+07 h in time steps of 0.004 h makes 2.5E+09 time steps; "
                      "a run may have at most 230000."},
         RefusedTimes{"TimeStep", 1e-30,
-                     "A total time of 24 h in time steps of 1E-30 h makes 2.4E+31 time steps; "
+                     "a total time of 24 h in time steps of 1E-30 h makes 2.4E+31 time steps; "
                      "a run may have at most 230000."}));
 
 TEST(Scenarios, FolderThatCannotBeCreatedIsAnError)

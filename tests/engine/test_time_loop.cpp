@@ -342,7 +342,7 @@ TEST(TimeLoop, StepAtWhichTheLoopGrowsIsRefusedBeforeAnyFile)
     s.TotalInputs = Sentinel;
     Recorder recorder(s);
     const RunResult result = RunSimulation(s, folder / "TempFiles", &recorder);
-    ASSERT_EQ(result.Outcome, RunOutcome::Failed);
+    ASSERT_EQ(result.Outcome, RunOutcome::Refused);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"started", "failed: " + result.Message}));
     EXPECT_TRUE(recorder.progress.empty());
     EXPECT_TRUE(s.CalcIdle);
@@ -380,11 +380,25 @@ TEST_P(SpoiledRuns, SayWhetherTheValuesAreImpossibleOrStoppedBeingNumbers)
     EXPECT_EQ(result.Message.find('\n'), std::string::npos);
 }
 
+TEST(TimeLoop, ValuesOfTimeZeroOutOfRangeAreRefusedBeforeAnyFile)
+{
+    // Finite, yet far beyond any concentration that can exist: the inputs
+    // are at fault, whatever the time step.
+    ScratchFolder folder;
+    SimState s = SlowHouse(1, 0.5f, 5);
+    s.InitConc[Air][0] = 1e292;
+    const RunResult result = RunSimulation(s, folder / "TempFiles");
+    ASSERT_EQ(result.Outcome, RunOutcome::Refused);
+    EXPECT_EQ(result.Message,
+              "The computation was not started because the values of time zero are beyond any physically possible "
+              "value. Check the inputs.");
+    EXPECT_FALSE(std::filesystem::exists(folder / "TempFiles"));
+    EXPECT_TRUE(s.CalcIdle);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpoiledRuns,
     ::testing::Values(
-        // Finite, yet far beyond any concentration that can exist.
-        SpoiledRun{"Huge", [](SimState& s) { s.InitConc[Air][0] = 1e292; }, "0", "are no longer physically possible"},
         // An air volume of 0 divides by 0 in the first pass.
         SpoiledRun{"NoAir",
                    [](SimState& s) {
@@ -412,8 +426,8 @@ TEST_P(RefusedRun, NamesTheValueAndOpensNoFile)
     s.TotalInputs = Sentinel;
     Recorder recorder(s);
     const RunResult result = RunSimulation(s, folder / "TempFiles", &recorder);
-    EXPECT_EQ(result.Outcome, RunOutcome::Failed);
-    EXPECT_EQ(result.Message, p.message);
+    EXPECT_EQ(result.Outcome, RunOutcome::Refused);
+    EXPECT_EQ(result.Message, std::string("The computation was not started because ") + p.message);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"started", "failed: " + result.Message}));
     EXPECT_TRUE(recorder.progress.empty());
     EXPECT_FALSE(std::filesystem::exists(folder / "TempFiles"));
@@ -428,35 +442,47 @@ constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedRun,
     ::testing::Values(
-        RefusedTimes{-1, 0.5f, "The total time must be a finite number greater than 0 h, not -1 h."},
-        RefusedTimes{0, 0.5f, "The total time must be a finite number greater than 0 h, not 0 h."},
-        RefusedTimes{-1e30f, 0.5f, "The total time must be a finite number greater than 0 h, not -1E+30 h."},
-        RefusedTimes{Infinity, 0.5f, "The total time must be a finite number greater than 0 h, not inf."},
-        RefusedTimes{NotANumber, 0.5f, "The total time must be a finite number greater than 0 h, not nan."},
-        RefusedTimes{5, 0, "The time step must be a finite number greater than 0 h, not 0 h."},
-        RefusedTimes{5, -0.5f, "The time step must be a finite number greater than 0 h, not -0.5 h."},
-        RefusedTimes{5, Infinity, "The time step must be a finite number greater than 0 h, not inf."},
-        RefusedTimes{5, NotANumber, "The time step must be a finite number greater than 0 h, not nan."},
-        RefusedTimes{-1, 0, "The total time must be a finite number greater than 0 h, not -1 h."},
+        RefusedTimes{-1, 0.5f, "the total time must be a finite number greater than 0 h, not -1 h."},
+        RefusedTimes{0, 0.5f, "the total time must be a finite number greater than 0 h, not 0 h."},
+        RefusedTimes{-1e30f, 0.5f, "the total time must be a finite number greater than 0 h, not -1E+30 h."},
+        RefusedTimes{Infinity, 0.5f, "the total time must be a finite number greater than 0 h, not inf."},
+        RefusedTimes{NotANumber, 0.5f, "the total time must be a finite number greater than 0 h, not nan."},
+        RefusedTimes{5, 0, "the time step must be a finite number greater than 0 h, not 0 h."},
+        RefusedTimes{5, -0.5f, "the time step must be a finite number greater than 0 h, not -0.5 h."},
+        RefusedTimes{5, Infinity, "the time step must be a finite number greater than 0 h, not inf."},
+        RefusedTimes{5, NotANumber, "the time step must be a finite number greater than 0 h, not nan."},
+        RefusedTimes{-1, 0, "the total time must be a finite number greater than 0 h, not -1 h."},
         RefusedTimes{1e7f, 0.01f,
-                     "A total time of 1E+07 h in time steps of 0.01 h makes 1E+09 time steps; "
+                     "a total time of 1E+07 h in time steps of 0.01 h makes 1E+09 time steps; "
                      "a run may have at most 230000."},
         RefusedTimes{5, 1e-30f,
-                     "A total time of 5 h in time steps of 1E-30 h makes 5E+30 time steps; "
+                     "a total time of 5 h in time steps of 1E-30 h makes 5E+30 time steps; "
                      "a run may have at most 230000."},
         RefusedTimes{230.001f, 0.001f,
-                     "A total time of 230.001 h in time steps of 0.001 h makes 230001 time steps; "
+                     "a total time of 230.001 h in time steps of 0.001 h makes 230001 time steps; "
                      "a run may have at most 230000."},
         RefusedTimes{230.0012f, 0.001f,
-                     "A total time of 230.0012 h in time steps of 0.001 h makes 230001 time steps; "
+                     "a total time of 230.0012 h in time steps of 0.001 h makes 230001 time steps; "
                      "a run may have at most 230000."}));
+
+TEST(TimeLoop, TheSmallestRunStepIsTheLastStepThatKeepsTheCountOfPasses)
+{
+    for (const float totalTime : {1.0f, 5.0f, 23.0f, 150.0f, 230.001f, 1e-30f, 3e7f}) {
+        const float smallest = SmallestRunStep(totalTime);
+        EXPECT_LE(SchedulePasses(totalTime, smallest).Passes, MaxRunSteps) << totalTime;
+        EXPECT_GT(SchedulePasses(totalTime, std::nextafter(smallest, 0.0f)).Passes, MaxRunSteps) << totalTime;
+        EXPECT_NEAR(smallest, totalTime / MaxRunSteps, 1e-5 * totalTime / MaxRunSteps) << totalTime;
+    }
+}
 
 TEST(TimeLoop, ImpossibleRoomCountIsRefused)
 {
     ScratchFolder folder;
     SimState s = QuietHouse(1, 0.5f, 5);
     s.RoomCount = 5;
-    EXPECT_EQ(RunSimulation(s, folder.Path()).Outcome, RunOutcome::Failed);
+    const RunResult result = RunSimulation(s, folder.Path());
+    EXPECT_EQ(result.Outcome, RunOutcome::Refused);
+    EXPECT_EQ(result.Message, "The computation was not started because the house must have 1 to 4 rooms.");
     EXPECT_TRUE(s.CalcIdle);
 }
 

@@ -154,7 +154,7 @@ void ExpectRefusedBeforeTheRun(SimState& s, const std::string& name)
     ScratchFolder folder;
     Passes passes;
     const RunResult result = RunSimulation(s, folder / "TempFiles", &passes);
-    ASSERT_EQ(result.Outcome, RunOutcome::Failed) << name;
+    ASSERT_EQ(result.Outcome, RunOutcome::Refused) << name;
     EXPECT_EQ(result.Message,
               "The computation was not started because at this time step its results would grow without bound. "
               "The time step of "
@@ -210,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         // this coarse step the circulator's fugacity, held over each step,
         // hands back up to 18 % more chemical than entered, under the margin.
         RunCase{"one_room_17_times_the_suggested_step", "blow-up", "{}", TimesSuggested(17), 0},
-        RunCase{"benchmark_maximal_run", "maximal", "{}", {}, 0}),
+        RunCase{"benchmark_maximal_run", "maximal", "{}", {}, 0},
+        // Every film and the dust declared negligible, with the negligible
+        // area a click gives them: at the suggested maximum.
+        RunCase{"every_surface_negligible_at_the_suggested_step", "air-alone", "{}", TimesSuggested(1), 0}),
     [](const auto& info) { return TestName(info.param.name); });
 
 // ---- Steps at which the loop grows: refused ----
@@ -241,23 +244,133 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"air_alone_at_0.556_h", "air-alone", "{}", Hours(0.556), 0}),
     [](const auto& info) { return TestName(info.param.name); });
 
-TEST(RefusedStep, UnderTheSuggestedMaximumWhenANegligibleFilmIsFaster)
+// ---- What a refusal names ----
+
+namespace {
+
+// The soft-surface film of air-alone.json, declared negligible with the
+// negligible area, of a chemical that the air and the film hold alike, with
+// fast exchange: it takes up and loses its chemical within some 0.002 h, and
+// the suggested maximum leaves it out.
+constexpr const char* FastFilm = R"({"ChemLogKoa": 0, "MassTransCoef": [0, 1000, 1000, 0.02, 0.005]})";
+
+// The same film declared negligible, yet with the area of 4 m2 that a
+// thickness typed down to the negligible value used to leave it.
+constexpr const char* NegligibleFilmWithArea = R"({"CompArea": [[0], [10], [4], [1e-22], [1e-22]]})";
+
+// A film of 4 m2 not declared negligible, yet only 1e-19 m thick.
+constexpr const char* ThinFilm = R"({"CompArea": [[0], [10], [4], [1e-22], [1e-22]],
+    "QLLThick": [[0], [0], [1e-19], [1e-22], [1e-22]], "SurfaceNegligible": [0, 1, 1]})";
+
+// A billion air changes per hour with outdoor air.
+constexpr const char* FastAir =
+    R"({"AirExchRate": [[], [[], [], [], [], [], [0], [1e9]], [], [], [], [[], [0]], [[], [1e9]]]})";
+
+struct CauseCase {
+    const char* name;
+    const char* patch;    // merged into air-alone.json
+    Step step;            // {-1, 0}: the smallest step the run allows
+    const char* message;  // "{max}" stands for the suggested maximum as shown
+};
+
+void PrintTo(const CauseCase& c, std::ostream* os)
 {
-    // The suggested maximum leaves the negligible films out; with a chemical
-    // that the air and the films hold alike and fast exchange, they lose
-    // their chemical to the air within some 0.002 h.
-    constexpr const char* FastFilms = R"({"ChemLogKoa": 0, "MassTransCoef": [0, 1000, 1000, 1000, 1000]})";
-    SimState s = Prepare({"fast films", "air-alone", FastFilms, Hours(0.01), 0});
-    ASSERT_LT(static_cast<double>(s.TimeStep), s.MaxTimeStep);
+    *os << c.name;
+}
+
+std::string WithMaximum(std::string text, const SimState& s)
+{
+    const std::string key = "{max}";
+    if (const auto at = text.find(key); at != std::string::npos)
+        text.replace(at, key.size(), DisplayNumber(s.MaxTimeStep));
+    return text;
+}
+
+}  // namespace
+
+class RefusalCause : public ::testing::TestWithParam<CauseCase> {};
+
+TEST_P(RefusalCause, IsNamedAndNoSmallerStepIsAdvisedWhereNoneHelps)
+{
+    const CauseCase& c = GetParam();
+    SimState s = Prepare({c.name, "air-alone", c.patch, c.step.hours < 0 ? Step{} : c.step, 0});
+    if (c.step.hours < 0)
+        s.TimeStep = SmallestRunStep(s.TotalTime);
     ScratchFolder folder;
-    const RunResult result = RunSimulation(s, folder / "TempFiles");
-    ASSERT_EQ(result.Outcome, RunOutcome::Failed);
-    EXPECT_EQ(result.Message,
-              "The computation was not started because at this time step its results would grow without bound. "
-              "The time step of 0.01 h is within the suggested maximum time step of "
-                  + DisplayNumber(s.MaxTimeStep)
-                  + " h, yet too long for this house and chemical; use a smaller time step.");
-    EXPECT_FALSE(std::filesystem::exists(folder / "TempFiles"));
+    Passes passes;
+    const RunResult result = RunSimulation(s, folder / "TempFiles", &passes);
+    ASSERT_EQ(result.Outcome, RunOutcome::Refused);
+    EXPECT_EQ(result.Message, WithMaximum(c.message, s));
+    EXPECT_TRUE(passes.times.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "TempFiles")) << "no result file";
+    EXPECT_TRUE(s.CalcIdle);
+    EXPECT_EQ(s.TotalInputs, Sentinel) << "no mass balance";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusalCause,
+    ::testing::Values(
+        // A smaller step holds it: the step is at fault, and the cause is
+        // what the suggestion leaves out.
+        CauseCase{"fast_negligible_film_within_the_suggested_step", FastFilm, Hours(0.01),
+                  "The computation was not started because at this time step its results would grow without bound. "
+                  "The time step of 0.01 h is within the suggested maximum time step of {max} h, which leaves out "
+                  "the films declared negligible; the film on the soft surfaces of Room 1 is one of them and takes "
+                  "up and loses its chemical within 1.80E-03 h: use a smaller time step."},
+        // No step that the run allows holds it: the cause is named.
+        CauseCase{"negligible_film_keeping_its_area_at_the_suggested_step", NegligibleFilmWithArea,
+                  TimesSuggested(1),
+                  "The computation was not started because its results would grow without bound at every time "
+                  "step that a run of 150 h allows, down to the smallest of 6.52E-04 h: the film on the soft "
+                  "surfaces of Room 1 is declared negligible, yet keeps an area of 4 m2, over which it takes up "
+                  "and loses its chemical within 6.19E-19 h."},
+        CauseCase{"negligible_film_keeping_its_area_at_the_smallest_step", NegligibleFilmWithArea, {-1, 0},
+                  "The computation was not started because its results would grow without bound at every time "
+                  "step that a run of 150 h allows, down to the smallest of 6.52E-04 h: the film on the soft "
+                  "surfaces of Room 1 is declared negligible, yet keeps an area of 4 m2, over which it takes up "
+                  "and loses its chemical within 6.19E-19 h."},
+        CauseCase{"film_too_thin_for_any_step", ThinFilm, Hours(0.01),
+                  "The computation was not started because its results would grow without bound at every time "
+                  "step that a run of 150 h allows, down to the smallest of 6.52E-04 h: the film on the soft "
+                  "surfaces of Room 1 takes up and loses its chemical within 3.11E-15 h, faster than such a step "
+                  "can follow."},
+        CauseCase{"air_exchanged_too_fast_for_any_step", FastAir, Hours(0.01),
+                  "The computation was not started because its results would grow without bound at every time "
+                  "step that a run of 150 h allows, down to the smallest of 6.52E-04 h: the air of Room 1 takes up "
+                  "and loses its chemical within 1.00E-09 h, faster than such a step can follow."}),
+    [](const auto& info) { return TestName(info.param.name); });
+
+TEST(RefusalWording, AStepAtTheSuggestedMaximumAsHeldOrAsShownIsNotCalledLarger)
+{
+    // The time step is held in single precision: the suggested maximum typed
+    // to its last digit is held a hair above it. The simulation-time dialog
+    // shows the maximum to three digits, which a step may be typed as.
+    SimState base = Prepare({"fast film", "air-alone", FastFilm, {}, 0});
+    // A suggested maximum whose single-precision value lies above it.
+    base.MaxTimeStep = std::nextafter(static_cast<double>(static_cast<float>(base.MaxTimeStep)), 0.0);
+    const float typedInFull = static_cast<float>(base.MaxTimeStep);
+    ASSERT_GT(static_cast<double>(typedInFull), base.MaxTimeStep) << "held above the maximum";
+    const float typedAsShown = static_cast<float>(*ParseNumber(DisplayNumber(base.MaxTimeStep)));
+    const float above = std::nextafter(std::max(typedInFull, typedAsShown), 1.0f);
+    struct Case {
+        float step;
+        bool larger;
+    };
+    for (const Case c : {Case{typedInFull, false}, Case{typedAsShown, false}, Case{above, true}}) {
+        SimState s = base;
+        s.TimeStep = c.step;
+        ScratchFolder folder;
+        const RunResult result = RunSimulation(s, folder / "TempFiles");
+        ASSERT_EQ(result.Outcome, RunOutcome::Refused) << c.step;
+        EXPECT_EQ(result.Message.find("is larger than the suggested maximum") != std::string::npos, c.larger)
+            << result.Message;
+        EXPECT_EQ(result.Message.find("is within the suggested maximum time step of " + DisplayNumber(s.MaxTimeStep)
+                                      + " h, which leaves out the films declared negligible")
+                      != std::string::npos,
+                  !c.larger)
+            << result.Message;
+        EXPECT_NE(result.Message.find("use a smaller time step."), std::string::npos) << result.Message;
+    }
 }
 
 // ---- Bounded, yet impossible: stopped at the first such pass ----

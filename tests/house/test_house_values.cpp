@@ -392,6 +392,16 @@ TEST_P(TickRuleTable, TheBoxIsTickedExactlyWhileItsValueIsBelow1e20)
             EXPECT_EQ(volume, NegligibleValue);
         else
             EXPECT_GT(volume, NegligibleValue);
+        if (kind == BoxKind::Film) {
+            // A ticked film trades with the air over the negligible area a
+            // click gives it, whatever area its box still shows.
+            const double area = s.CompArea[Compartment::HardSurfaces][1];
+            EXPECT_EQ(area, c.ticked == 1 ? NegligibleValue : Val(box.area->text()));
+        } else {
+            // What the run takes of the dust is its volume: the dust area
+            // stays as shown.
+            EXPECT_EQ(s.DustArea[Compartment::SoftSurfaces][1], static_cast<float>(Val(box.area->text())));
+        }
     }
 }
 

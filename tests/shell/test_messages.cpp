@@ -38,6 +38,8 @@ const Entry Entries[] = {
     {"NewSimulationTitle", &ShellState::NewSimulationTitle, " New Simulation "},
     {"ProgramExitTitle", &ShellState::ProgramExitTitle, " Program Exit "},
     {"StopCalculationsTitle", &ShellState::StopCalculationsTitle, "Stop Calculations"},
+    {"CalculationsNotStartedTitle", &ShellState::CalculationsNotStartedTitle, "Calculations Not Started"},
+    {"CalculationsStoppedTitle", &ShellState::CalculationsStoppedTitle, "Calculations Stopped"},
     {"FieldIncompletePrompt", &ShellState::FieldIncompletePrompt,
      "The highlighted field has not\r\nbeen completed."},
     {"FieldZeroPrompt", &ShellState::FieldZeroPrompt,
@@ -87,6 +89,8 @@ const Entry Entries[] = {
     {"ProgramExitPrompt", &ShellState::ProgramExitPrompt, " Do you wish to exit the Dwello Program? "},
     {"StopCalculationsPrompt", &ShellState::StopCalculationsPrompt,
      " Do you wish to stop the calculations? "},
+    {"CalculationsIncompletePrompt", &ShellState::CalculationsIncompletePrompt,
+     "The calculations could not be completed."},
 };
 
 }  // namespace
@@ -297,7 +301,8 @@ TEST(MessageSeam, ALongLineBreaksBetweenWordsOnly)
 // icon and buttons of a title bar, also when the prompt is short.
 TEST(MessageSeam, TheBoxIsWideEnoughForItsTitle)
 {
-    for (const char* title : {"Outside Reasonable Bounds", "Cannot Save Current Chemical", "Calculations Stopped"}) {
+    for (const char* title : {"Outside Reasonable Bounds", "Cannot Save Current Chemical", "Calculations Stopped",
+                              "Calculations Not Started"}) {
         auto box = BuildMessageBox(QStringLiteral("Short."), 64, QString::fromUtf8(title), nullptr);
         box->show();
         QFont bold = box->font();

@@ -25,6 +25,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace dwello;
 using namespace dwello::testing;
@@ -170,9 +171,9 @@ protected:
     }
 
     // A complete run, then Compute again at the time step given, which must
-    // fail: the one message it shows. The window is left with no result
-    // window, no chart, no diagram.
-    QString FailedComputeAt(float timeStep)
+    // fail under the title given: the one message it shows. The window is
+    // left with no result window, no chart, no diagram.
+    QString FailedComputeAt(float timeStep, const QString& title)
     {
         WalkToCompute();
         form->cmdCompute->click();
@@ -183,7 +184,8 @@ protected:
         EXPECT_EQ(script.Asked().size(), 1u);
         if (script.Asked().size() != 1)
             return {};
-        EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Stopped"));
+        EXPECT_EQ(script.Asked()[0].title, title);
+        EXPECT_EQ(script.Asked()[0].style, MsgStyle::Exclamation);
         EXPECT_EQ(Row(*form), Ready);
         EXPECT_TRUE(State().CalcIdle);
         return script.Asked()[0].prompt;
@@ -383,9 +385,13 @@ TEST_F(Workflow, AFailedRunSaysWhyAndLeavesTheWindowAsAfterAStop)
     ScriptedMessages script;
     form->cmdCompute->click();
     ASSERT_EQ(script.Asked().size(), 1u);
-    EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Stopped"));
+    // Nothing was computed: the run was not started, not stopped.
+    EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Not Started"));
     EXPECT_EQ(script.Asked()[0].style, MsgStyle::Exclamation);
-    EXPECT_TRUE(script.Asked()[0].prompt.startsWith(QStringLiteral("The calculations could not")));
+    EXPECT_TRUE(script.Asked()[0].prompt.startsWith(QStringLiteral(
+        "The computation was not started because the results folder could not be prepared.\nCannot create the "
+        "folder ")))
+        << script.Asked()[0].prompt.toStdString();
 
     EXPECT_EQ(Row(*form), Ready);
     EXPECT_EQ(form->cmdCompute->text(), QStringLiteral("Compute -->"));
@@ -406,10 +412,11 @@ TEST_F(Workflow, ARefusedRunNamesTheValueAndTouchesNoFile)
     ScriptedMessages script;
     form->cmdCompute->click();
     ASSERT_EQ(script.Asked().size(), 1u);
-    EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Stopped"));
+    EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Not Started"));
     EXPECT_EQ(script.Asked()[0].style, MsgStyle::Exclamation);
-    EXPECT_TRUE(script.Asked()[0].prompt.contains(QStringLiteral("total time of 1E+07 h")))
-        << script.Asked()[0].prompt.toStdString();
+    EXPECT_EQ(script.Asked()[0].prompt,
+              QStringLiteral("The computation was not started because a total time of 1E+07 h in time steps of "
+                             "0.01 h makes 1E+09 time steps; a run may have at most 230000."));
 
     EXPECT_EQ(Row(*form), Ready);
     EXPECT_EQ(form->cmdCompute->text(), QStringLiteral("Compute -->"));
@@ -423,11 +430,11 @@ TEST_F(Workflow, AStepAtWhichTheResultsWouldGrowIsRefusedAndTouchesNoFile)
     // maximum: the loop would grow without bound in this house. The
     // suggested maximum as the simulation-time dialog shows it beside the
     // time step box (4.91E-03), not with fifteen digits.
-    const QString prompt = FailedComputeAt(1);
+    // One title and one statement: the computation was not started.
+    const QString prompt = FailedComputeAt(1, QStringLiteral("Calculations Not Started"));
     EXPECT_EQ(prompt,
-              QStringLiteral("The calculations could not be completed.\nThe computation was not started because at "
-                             "this time step its results would grow without bound. The time step of 1 h is larger "
-                             "than the suggested maximum time step of ")
+              QStringLiteral("The computation was not started because at this time step its results would grow "
+                             "without bound. The time step of 1 h is larger than the suggested maximum time step of ")
                   + FormatForDisplay(State().MaxTimeStep) + QStringLiteral(" h; use a smaller time step."));
     EXPECT_EQ(FugacityAllRows(), 501);  // no file was touched
 }
@@ -436,7 +443,9 @@ TEST_F(Workflow, ACoarseRunStopsAtItsFirstImpossiblePassAndShowsNothing)
 {
     // A step that keeps the loop bounded, yet so coarse that the first pass
     // swings a fugacity below zero.
-    const QString prompt = FailedComputeAt(0.1f);
+    const QString prompt = FailedComputeAt(0.1f, QStringLiteral("Calculations Stopped"));
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("The calculations could not be completed.\n")))
+        << prompt.toStdString();
     EXPECT_TRUE(prompt.contains(QStringLiteral(
         "The computation was stopped at 0.1 h because the results are no longer physically possible.")))
         << prompt.toStdString();
@@ -447,6 +456,97 @@ TEST_F(Workflow, ACoarseRunStopsAtItsFirstImpossiblePassAndShowsNothing)
     EXPECT_FALSE(file.readAll().contains(",-"));
     EXPECT_EQ(FugacityAllRows(), 1);  // time zero only
 }
+
+// ---- A run refused at the suggested maximum time step ----
+
+struct Refusal {
+    const char* name;
+    void (*house)(SimState&);        // what differs from the test house
+    std::vector<const char*> says;   // the prompt holds each of these
+    std::vector<const char*> never;  // and none of these
+};
+
+void PrintTo(const Refusal& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class RefusedAtTheSuggestedStep : public Workflow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedAtTheSuggestedStep, SaysOnceThatItWasNotStartedAndWhy)
+{
+    const Refusal& c = GetParam();
+    StepDialogRegistry& r = StepDialogs();
+    Register(r.HouseProp, "HouseProp", [&c] {
+        FillHouse(State(), 2);
+        c.house(State());
+    });
+    // The time step typed as the suggested maximum to its last digit.
+    Register(r.SimTime, "SimTime", [] {
+        State().TimeStep = static_cast<float>(QString::number(State().MaxTimeStep, 'g', 17).toDouble());
+        State().TotalTime = 5;
+    });
+    WalkToCompute();
+
+    ScriptedMessages script;
+    form->cmdCompute->click();
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, QStringLiteral("Calculations Not Started"));
+    EXPECT_EQ(script.Asked()[0].style, MsgStyle::Exclamation);
+    const QString prompt = script.Asked()[0].prompt;
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("The computation was not started because "))) << prompt.toStdString();
+    EXPECT_EQ(prompt.count(QStringLiteral("not started")), 1) << prompt.toStdString();
+    EXPECT_FALSE(prompt.contains(QStringLiteral("could not be completed"))) << prompt.toStdString();
+    for (const char* text : c.says)
+        EXPECT_TRUE(prompt.contains(QString::fromUtf8(text))) << text << "\n" << prompt.toStdString();
+    for (const char* text : c.never)
+        EXPECT_FALSE(prompt.contains(QString::fromUtf8(text))) << text << "\n" << prompt.toStdString();
+
+    EXPECT_EQ(Row(*form), Ready);
+    EXPECT_EQ(form->cmdCompute->text(), QStringLiteral("Compute -->"));
+    EXPECT_EQ(form->progressBar->value(), 0);
+    EXPECT_TRUE(State().CalcIdle);
+    EXPECT_EQ(FugacityAllRows(), -1);  // no result file
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedAtTheSuggestedStep,
+    ::testing::Values(
+        // A film declared negligible that keeps its area: no step the run
+        // allows holds it, and the cause is named instead of a smaller step.
+        Refusal{"negligible_film_keeping_its_area",
+                [](SimState& s) {
+                    s.SurfaceNegligible[0] = true;
+                    s.QLLThick[Compartment::SoftSurfaces][0] = NegligibleValue;
+                },
+                {"its results would grow without bound at every time step that a run of 5 h allows, down to the "
+                 "smallest of 2.17E-05 h: the film on the soft surfaces of Room 1 is declared negligible, yet keeps "
+                 "an area of 8 m2, over which it takes up and loses its chemical within "},
+                {"smaller time step", "larger than", "within the suggested maximum"}},
+        // Every film of a one-room house declared negligible, with the
+        // negligible area; a chemical that air and film hold alike crosses
+        // the soft-surface film fast. The suggested maximum leaves the films
+        // out, and the step typed as that maximum to its last digit is not
+        // called larger.
+        Refusal{"fast_negligible_film",
+                [](SimState& s) {
+                    s.RoomCount = 1;
+                    s.ChemLogKoa = 0;
+                    s.MassTransCoef[Compartment::Air] = 1000;
+                    s.MassTransCoef[Compartment::SoftSurfaces] = 1000;
+                    for (int c = Compartment::SoftSurfaces; c <= Compartment::Wallboard; ++c) {
+                        s.SurfaceNegligible[c - 2] = true;
+                        s.CompArea[c][0] = NegligibleValue;
+                        s.QLLThick[c][0] = NegligibleValue;
+                    }
+                },
+                {"at this time step its results would grow without bound. The time step of ",
+                 " is within the suggested maximum time step of ",
+                 "which leaves out the films declared negligible; the film on the soft surfaces of Room 1 is one of "
+                 "them and takes up and loses its chemical within ",
+                 "use a smaller time step."},
+                {"larger than"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Workflow, QuitDuringARunStopsItAtTheNextYieldThenEnds)
 {
