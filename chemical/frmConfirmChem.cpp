@@ -341,7 +341,7 @@ void frmConfirmChem::ShowStoredFields(const QSqlRecord& f)
 DbStatus frmConfirmChem::Search_ChemDB()
 {
     Shell().ChemInDatabase = false;
-    const auto found = chem_.dBChemData.Table().search(lblChemName->text());
+    const auto found = chem_.dBChemData.Table().find(lblChemName->text(), chem_.dBChemData.HeldRow());
     if (!found.ok())
         return found.status;
     Shell().ChemInDatabase = found.value.has_value();

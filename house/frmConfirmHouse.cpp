@@ -355,7 +355,7 @@ void frmConfirmHouse::ShowStoredFields(const QSqlRecord& fields)
 DbStatus frmConfirmHouse::Search_HouseDB()
 {
     Shell().HouseInDatabase = false;
-    const auto found = house_.HouseData().search(house_.cboHouseName->currentText());
+    const auto found = house_.HouseData().find(house_.cboHouseName->currentText(), house_.HeldRow());
     if (!found.ok())
         return found.status;
     house_.SetCurrentRecord(found.value);

@@ -179,9 +179,10 @@ bool frmHouseProp::Search_HouseDB()
 {
     Shell().HouseInDatabase = false;
     SetHourglass();
-    const auto found = HouseData().search(cboHouseName->currentText());
+    const auto found = HouseData().find(cboHouseName->currentText(), HeldRow());
     // A table that cannot be read is no table without the name: the search
-    // has no answer, and the current record stays.
+    // has no answer, and the current record stays. Nor is a name that stands
+    // for several houses and none of them the one the entries came from.
     const bool read = ReadSucceededElseReport(found.status, isVisible() ? this : parentWidget());
     if (read) {
         currentRecord_ = found.value;

@@ -663,6 +663,48 @@ DbResult<std::optional<RowId>> NamedTable::searchExact(const QString& name) cons
     return {entries.status, entries.ok() ? findExactName(entries.value, name) : std::nullopt};
 }
 
+DbResult<std::optional<TableEntry>> NamedTable::choose(const QList<TableEntry>& entries, const QString& name,
+                                                       std::optional<RowId> held) const
+{
+    QList<TableEntry> exact;
+    QList<TableEntry> anyCase;
+    const QString wanted = name.toLower();
+    for (const TableEntry& entry : entries) {
+        if (entry.name == name)
+            exact.append(entry);
+        else if (entry.name.toLower() == wanted)
+            anyCase.append(entry);
+    }
+    // The exact names first; only without them, the other letter cases.
+    const QList<TableEntry>& named = exact.isEmpty() ? anyCase : exact;
+    for (const TableEntry& entry : named)
+        if (held && entry.row == *held)
+            return {{}, entry};
+    if (named.size() <= 1)
+        return {{}, named.isEmpty() ? std::nullopt : std::optional<TableEntry>(named.first())};
+    QStringList shown;
+    for (const TableEntry& entry : named)
+        shown.append(QLatin1Char('"') + entry.name + QLatin1Char('"'));
+    return {DbStatus::failure(
+                DbFault::Ambiguous,
+                QStringLiteral("The table \"%1\" holds %2 records named \"%3\" in some letter case (%4), "
+                               "and which of them is meant cannot be told. Nothing was done: pick the "
+                               "one you mean from the list, or type its name exactly as it is stored.")
+                    .arg(table_)
+                    .arg(named.size())
+                    .arg(name, shown.join(QStringLiteral(", ")))),
+            std::nullopt};
+}
+
+DbResult<std::optional<RowId>> NamedTable::find(const QString& name, std::optional<RowId> held) const
+{
+    const auto entries = loadEntries();
+    if (!entries.ok())
+        return {entries.status, std::nullopt};
+    const auto chosen = choose(entries.value, name, held);
+    return {chosen.status, chosen.value ? std::optional<RowId>(chosen.value->row) : std::nullopt};
+}
+
 DbResult<LoadedRecord> NamedTable::load(RowId row) const
 {
     const DbResult<QSqlRecord> stored = db::readRow(path_, table_, row);
@@ -719,12 +761,11 @@ DbStatus NamedTable::noneChosen() const
 
 DbResult<TableEntry> NamedTable::pickedEntry(const QList<TableEntry>& entries, const QString& name) const
 {
-    std::optional<RowId> row = findExactName(entries, name);
-    if (!row)
-        row = findName(entries, name);
-    for (const TableEntry& entry : entries)
-        if (row && entry.row == *row)
-            return {{}, entry};
+    const DbResult<std::optional<TableEntry>> chosen = choose(entries, name);
+    if (!chosen.ok())
+        return {chosen.status, {}};
+    if (chosen.value)
+        return {{}, *chosen.value};
     return {DbStatus::failure(
                 DbFault::RecordGone,
                 QStringLiteral("The record \"%1\" is no longer stored in the table \"%2\".").arg(name, table_)),

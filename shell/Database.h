@@ -39,6 +39,9 @@ enum class DbFault {
     NameTaken,    // an addition found its name stored already; nothing was written
     Changed,      // the record to change or delete was changed by another program
                   // since it was read; nothing was written
+    Ambiguous,    // a name stands for more than one stored record (stored by
+                  // another program in more than one letter case, or twice),
+                  // and which one is meant cannot be told; nothing was done
 };
 
 // Outcome of a database operation; `message` is worded for the user.
@@ -165,9 +168,11 @@ DbStatus updateRow(const QString& path, const QString& table, RowId row,
 // Removes the record `row`, after `check` as for updateRow.
 DbStatus deleteRow(const QString& path, const QString& table, RowId row, const StoredCheck& check = {});
 
-// Whether two records read from a table are the same: the same fields with
-// the same values, each compared exactly as the database returned it (its
-// kind, and a number bit for bit).
+// Whether two records read from a table are the same: the same fields, in
+// the same order, with the same values, each compared exactly as the
+// database returned it: its kind (a whole number is no real number, a text
+// is no number, whatever it spells), no value only with no value, and a
+// real number bit for bit (-0.0 is not 0.0).
 bool sameStored(const QSqlRecord& a, const QSqlRecord& b);
 
 // Reads a field of a record that readRow gave: its text, its number, or its
@@ -207,9 +212,26 @@ public:
 
     // The row of the first record, in table order, whose name equals `name`
     // without regard to letter case (blanks count); empty when none does.
+    // This answers whether a name is stored; which record a name stands for
+    // is find()'s answer.
     DbResult<std::optional<RowId>> search(const QString& name) const;
     // The same, comparing exactly, letter case included.
     DbResult<std::optional<RowId>> searchExact(const QString& name) const;
+
+    // The record that `name` stands for among `entries`, for a dialog whose
+    // entries were loaded from the record `held` (none when they were not):
+    // the record whose name equals `name` exactly, letter case included;
+    // else `held`, when its name equals `name` in other letter case; else
+    // the one record whose name does so. Empty when no name equals `name`
+    // in any letter case (blanks count). When several records answer the
+    // first rule that any answers (names that another program has stored in
+    // more than one letter case, or twice) and `held` is not among them,
+    // which one is meant cannot be told: a failure with DbFault::Ambiguous
+    // that names them.
+    DbResult<std::optional<TableEntry>> choose(const QList<TableEntry>& entries, const QString& name,
+                                               std::optional<RowId> held = {}) const;
+    // The same among the records stored now; the row of the record.
+    DbResult<std::optional<RowId>> find(const QString& name, std::optional<RowId> held = {}) const;
 
     // Every field of the record `row` as stored, whatever it holds.
     DbResult<LoadedRecord> load(RowId row) const;
@@ -227,10 +249,11 @@ public:
     DbStatus noneChosen() const;
 
     // The entry of `entries` that a pick of `name` from a name list stands
-    // for: the first whose name equals it exactly, letter case included,
-    // else the first that equals it in any letter case (its record renamed
-    // only so since the list was read); a failure with DbFault::RecordGone,
-    // naming the record, when none does.
+    // for (choose(), nothing held): the one whose name equals it exactly,
+    // letter case included, else the one that equals it in other letter
+    // case (its record renamed only so since the list was read); a failure
+    // with DbFault::RecordGone, naming the record, when none does, and with
+    // DbFault::Ambiguous when several do.
     DbResult<TableEntry> pickedEntry(const QList<TableEntry>& entries, const QString& name) const;
 
 protected:
