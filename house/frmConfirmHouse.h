@@ -134,8 +134,8 @@ private:
     bool writeFailed_ = false;
     // The stored house a deletion shows, as it was read: the one it removes.
     std::optional<LoadedRecord> shown_;
-    // The record an addition or a change wrote.
-    std::optional<RowId> writtenRow_;
+    // The record an addition or a change wrote, as the write stored it.
+    std::optional<LoadedRecord> written_;
 };
 
 // Builds the confirmation dialog for the pending operation and shows it

@@ -379,8 +379,25 @@ bool sameStored(const QSqlRecord& a, const QSqlRecord& b)
     return true;
 }
 
+namespace {
+
+// Inside a write transaction on `connection`: the record `row` as the write
+// has just stored it, into `written` when one is asked for.
+DbStatus readBack(Connection& connection, const QString& table, RowId row, QSqlRecord* written)
+{
+    if (!written)
+        return {};
+    const DbResult<QSqlRecord> stored = readRowOn(connection, table, row);
+    if (stored.ok())
+        *written = stored.value;
+    return stored.status;
+}
+
+}  // namespace
+
 DbResult<RowId> insertRow(const QString& path, const QString& table,
-                          const QList<FieldValue>& fields, const QString& nameField)
+                          const QList<FieldValue>& fields, const QString& nameField,
+                          QSqlRecord* written)
 {
     DbResult<RowId> result;
     result.status = refuseNonFinite(fields, table);
@@ -420,15 +437,16 @@ DbResult<RowId> insertRow(const QString& path, const QString& table,
         DbStatus status = runPrepared(
             query, sql, values, connection.shownPath(),
             QStringLiteral("The record could not be added to the table \"%1\"").arg(table));
-        if (status.ok())
-            result.value = query.lastInsertId().toLongLong();
-        return status;
+        if (!status.ok())
+            return status;
+        result.value = query.lastInsertId().toLongLong();
+        return readBack(connection, table, result.value, written);
     });
     return result;
 }
 
 DbStatus updateRow(const QString& path, const QString& table, RowId row,
-                   const QList<FieldValue>& fields, const StoredCheck& check)
+                   const QList<FieldValue>& fields, const StoredCheck& check, QSqlRecord* written)
 {
     if (const DbStatus refused = refuseNonFinite(fields, table); !refused.ok())
         return refused;
@@ -452,7 +470,7 @@ DbStatus updateRow(const QString& path, const QString& table, RowId row,
             QStringLiteral("The record could not be changed in the table \"%1\"").arg(table));
         if (status.ok() && query.numRowsAffected() != 1)
             return recordGone(table);
-        return status;
+        return status.ok() ? readBack(connection, table, row, written) : status;
     });
 }
 
@@ -772,14 +790,25 @@ DbResult<TableEntry> NamedTable::pickedEntry(const QList<TableEntry>& entries, c
             {}};
 }
 
-DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields, bool unique) const
+DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields, bool unique, LoadedRecord* written) const
 {
-    return db::insertRow(path_, table_, fields, unique ? nameField_ : QString());
+    QSqlRecord stored;
+    const DbResult<RowId> inserted =
+        db::insertRow(path_, table_, fields, unique ? nameField_ : QString(), written ? &stored : nullptr);
+    if (inserted.ok() && written)
+        *written = LoadedRecord{inserted.value, stored};
+    return inserted;
 }
 
-DbStatus NamedTable::updateRow(const LoadedRecord& loaded, const QList<FieldValue>& fields) const
+DbStatus NamedTable::updateRow(const LoadedRecord& loaded, const QList<FieldValue>& fields,
+                               LoadedRecord* written) const
 {
-    return db::updateRow(path_, table_, loaded.row, fields, unchangedSince(loaded));
+    QSqlRecord stored;
+    const DbStatus updated =
+        db::updateRow(path_, table_, loaded.row, fields, unchangedSince(loaded), written ? &stored : nullptr);
+    if (updated.ok() && written)
+        *written = LoadedRecord{loaded.row, stored};
+    return updated;
 }
 
 }  // namespace db

@@ -151,9 +151,12 @@ DbResult<QSqlRecord> readRow(const QString& path, const QString& table, RowId ro
 // defaults. Gives the new record's row. With a `nameField`, the record is
 // stored only when no stored record has its name in that field in any letter
 // case (findName); the check runs in the write transaction of the insert, and
-// a name already stored gives DbFault::NameTaken.
+// a name already stored gives DbFault::NameTaken. With `written`, that gets
+// every field of the record as the write stored it, read back in the same
+// transaction (so that nothing can come between).
 DbResult<RowId> insertRow(const QString& path, const QString& table,
-                          const QList<FieldValue>& fields, const QString& nameField = {});
+                          const QList<FieldValue>& fields, const QString& nameField = {},
+                          QSqlRecord* written = nullptr);
 
 // A test of the record to be changed or deleted, as it is stored at the
 // moment of the write: a failure refuses the write.
@@ -161,9 +164,12 @@ using StoredCheck = std::function<DbStatus(const QSqlRecord& stored)>;
 
 // Overwrites the given fields of the record `row`; the others keep their
 // values. With a `check`, the stored record is read and checked first, in
-// the write transaction of the change, so that nothing can come between.
+// the write transaction of the change, so that nothing can come between;
+// with `written`, the record is read back after the change as insertRow
+// does.
 DbStatus updateRow(const QString& path, const QString& table, RowId row,
-                   const QList<FieldValue>& fields, const StoredCheck& check = {});
+                   const QList<FieldValue>& fields, const StoredCheck& check = {},
+                   QSqlRecord* written = nullptr);
 
 // Removes the record `row`, after `check` as for updateRow.
 DbStatus deleteRow(const QString& path, const QString& table, RowId row, const StoredCheck& check = {});
@@ -260,10 +266,14 @@ protected:
     // A field's failure `fault` in the stored record `row`, restated so that
     // it names the record (by its name, or its row when it has none) first.
     DbStatus recordFault(const QSqlRecord& stored, RowId row, const DbStatus& fault) const;
-    // With `unique`, only when no stored record has the name (insertRow).
-    DbResult<RowId> insertRow(const QList<FieldValue>& fields, bool unique = false) const;
-    // Writes `fields` over the record as `loaded` read it, as remove() does.
-    DbStatus updateRow(const LoadedRecord& loaded, const QList<FieldValue>& fields) const;
+    // With `unique`, only when no stored record has the name (insertRow);
+    // with `written`, the record as the write stored it.
+    DbResult<RowId> insertRow(const QList<FieldValue>& fields, bool unique = false,
+                              LoadedRecord* written = nullptr) const;
+    // Writes `fields` over the record as `loaded` read it, as remove() does;
+    // `written` as for insertRow.
+    DbStatus updateRow(const LoadedRecord& loaded, const QList<FieldValue>& fields,
+                       LoadedRecord* written = nullptr) const;
 
 private:
     // The record, as the messages name it: by its name, or by its row when
@@ -322,8 +332,12 @@ public:
     // when one is given, and gives its row; the fields that the record's
     // options leave out keep the table's defaults. Stored only when no record
     // has that name in any letter case (DbFault::NameTaken otherwise): the
-    // check and the insert are one write transaction.
-    DbResult<RowId> addNew(const Record& record, const std::optional<QString>& newName = {}) const
+    // check and the insert are one write transaction. With `written`, that
+    // gets the record as the write stored it, every field as the database
+    // gives it back, read in the same transaction: the base of a later
+    // change when the record cannot be read afterwards.
+    DbResult<RowId> addNew(const Record& record, const std::optional<QString>& newName = {},
+                           LoadedRecord* written = nullptr) const
     {
         QList<FieldValue> fields = writtenFields(record);
         if (newName) {
@@ -331,7 +345,7 @@ public:
                 if (field.field == nameField())
                     field.value = *newName;
         }
-        return insertRow(fields, true);
+        return insertRow(fields, true, written);
     }
 
     // Overwrites the record as `loaded` read it with the same fields that
@@ -339,10 +353,11 @@ public:
     // `record`); the fields that the record's options leave out keep what
     // they held. Written only when the record is still stored as it was
     // read (DbFault::Changed otherwise, DbFault::RecordGone when it is
-    // gone); the check and the change are one write transaction.
-    DbStatus change(const LoadedRecord& loaded, const Record& record) const
+    // gone); the check and the change are one write transaction. `written`
+    // as for addNew().
+    DbStatus change(const LoadedRecord& loaded, const Record& record, LoadedRecord* written = nullptr) const
     {
-        return updateRow(loaded, writtenFields(record));
+        return updateRow(loaded, writtenFields(record), written);
     }
 
 protected:

@@ -180,6 +180,8 @@ ReloadShows ReloadAfterOperation(const OperationDone& done, const db::NamedTable
             names.AddName(done.name);
         names.MarkListUnread();
     }
+    if (showWritten && done.stored)
+        return {What::WrittenEntries, *done.stored};
     return {showWritten ? What::WrittenEntries : What::NoRecord, {}};
 }
 

@@ -85,13 +85,15 @@ DbResult<LoadedRecord> RecordToWriteOver(const db::NamedTable& table, const std:
 
 // A confirmed operation of the chemical or house dialog, as its reload
 // tells it: what was written (nothing for a removal from the simulation
-// only), the name the confirmation dialog shows, and the kind of record and
-// the table as the user knows them ("chemical", "Chemical Database").
+// only), the name the confirmation dialog shows, the kind of record and the
+// table as the user knows them ("chemical", "Chemical Database"), and after
+// an addition or a change the record as the write stored it.
 struct OperationDone {
     enum class Write { Nothing, Addition, Change, Deletion } written = Write::Nothing;
     QString name;
     QString kind;
     QString database;
+    std::optional<LoadedRecord> stored;
 };
 
 // What the pending DatabaseOperation `operation` of either table writes.
@@ -103,7 +105,10 @@ struct ReloadShows {
         Record,          // the record `loaded`, which the reader has read
         NoRecord,        // no record: the name box empties and nothing is current
         WrittenEntries,  // the entries as they were written, under the written
-                         // name: the record could not be read back
+                         // name: the record could not be read back; `loaded`
+                         // is the record as the write stored it, the base of
+                         // the next change, which another program's later
+                         // change then refuses
         Unchanged,       // nothing was written and the table could not be read:
                          // the dialog stays as it was
     } what = What::NoRecord;

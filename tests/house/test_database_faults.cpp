@@ -1228,6 +1228,95 @@ TEST_P(DatabaseFaults, AWriteFollowedByAFailedReloadSaysWhatWasWrittenThenWhatCo
     }
 }
 
+// After a write whose reload failed, the record as the write stored it is
+// the base of the next change: a change that another program makes after it
+// is told as such, and nothing is written; without one the change goes
+// through (once the record that cannot be read has been told). A deletion
+// goes over the record as its confirmation shows it, and is refused for a
+// change made while it shows.
+TEST_P(DatabaseFaults, AfterAFailedReloadTheRecordAsWrittenIsTheBaseOfTheNextChangeOrDeletion)
+{
+    enum class Next { ChangeAfterAnotherProgram, ChangeAlone, DeletionChangedWhileShown };
+    for (const FailedReload& c : kFailedReloads) {
+        if (QLatin1String(c.how) == QLatin1String("deleted from"))
+            continue;
+        for (const Next next : {Next::ChangeAfterAnotherProgram, Next::ChangeAlone, Next::DeletionChangedWhileShown}) {
+            SCOPED_TRACE(std::string(c.name) + (next == Next::ChangeAfterAnotherProgram ? ", changed elsewhere, CHANGE"
+                                                : next == Next::ChangeAlone           ? ", CHANGE"
+                                                                                      : ", Delete changed elsewhere"));
+            StartCase();
+            c.prepare(*this);
+            db->Sql(QString::fromLatin1(c.spoil).arg(side.table, side.numberField, side.nameField, side.stored));
+            const QString written = c.written.isEmpty() ? side.stored : c.written;
+            {
+                ScriptedMessages messages;
+                c.act(*this);
+                ASSERT_EQ(messages.Asked().size(), 1u);
+                EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("could not be read afterwards")));
+            }
+            db->Sql(QStringLiteral("DROP TRIGGER spoil;"));
+            const QString anotherProgram = QStringLiteral("UPDATE \"%1\" SET \"%2\" = 5 WHERE \"%3\" = '%4';")
+                                               .arg(side.table, side.numberField, side.nameField, written);
+            if (next == Next::ChangeAfterAnotherProgram)
+                db->Sql(anotherProgram);
+            ValueBox()->setText(QStringLiteral("888"));
+            const ControlStates before = Controls(dialog.get());
+            ScriptedMessages messages;
+
+            switch (next) {
+            case Next::ChangeAfterAnotherProgram: {
+                const QString stored = Dump();
+                steps.push_back([](QDialog* d) { return WorkClarificationKeptOpen(d); });
+                steps.push_back(&Confirm);
+                side.save(*dialog);
+                ASSERT_EQ(messages.Asked().size(), 1u);
+                const AskedMessage& asked = messages.Asked().front();
+                EXPECT_EQ(asked.title, QStringLiteral("Database Change"));
+                EXPECT_TRUE(asked.prompt.startsWith(
+                    QStringLiteral("Another program has changed the record \"%1\" of the table \"%2\" ").arg(written, side.table)))
+                    << asked.prompt.toStdString();
+                EXPECT_TRUE(asked.prompt.endsWith(QLatin1String(kChangedElsewhere)));
+                EXPECT_EQ(Dump(), stored);
+                EXPECT_EQ(Changed(before, Controls(dialog.get())), "");
+                break;
+            }
+            case Next::ChangeAlone:
+                steps.push_back([](QDialog* d) { return Clarify(d); });
+                steps.push_back(&Confirm);
+                side.save(*dialog);
+                // The stored value that is no number is told, then replaced.
+                ASSERT_EQ(messages.Asked().size(), 1u);
+                EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("about 120")));
+                EXPECT_EQ(StoredNumber(written), 888);
+                EXPECT_EQ(NameBoxOf()->currentText(), written);
+                break;
+            case Next::DeletionChangedWhileShown: {
+                QString stored;
+                steps.push_back(After(
+                    [this, &anotherProgram, &stored] {
+                        db->Sql(anotherProgram);
+                        stored = Dump();
+                    },
+                    &Confirm));
+                side.remove(*dialog);
+                // The record that cannot be read is shown as stored, then the
+                // deletion is refused.
+                ASSERT_EQ(messages.Asked().size(), 2u);
+                EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("about 120")));
+                EXPECT_EQ(messages.Asked().back().title, QStringLiteral("Database Deletion"));
+                EXPECT_TRUE(messages.Asked().back().prompt.endsWith(QLatin1String(kChangedElsewhere)))
+                    << messages.Asked().back().prompt.toStdString();
+                EXPECT_EQ(Dump(), stored);
+                EXPECT_EQ(Changed(before, Controls(dialog.get())), "");
+                break;
+            }
+            }
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(TitleBand(), QString::number(TitleBandColour, 16));
+        }
+    }
+}
+
 // The name list itself cannot be read after a write: it is brought in line
 // with the write (the name taken out after a deletion, put in after an
 // addition, in its written letter case after a change) and read again at the
