@@ -560,9 +560,9 @@ bool frmChemProp::CompareFields()
     }
     const ChemicalRecord& r = read.value;
     bool same = true;
-    // A stored field without a value is never a difference.
+    // A stored field without a value equals only an empty box.
     auto equal = [&same](const StoredNumber& stored, const QLineEdit* box) {
-        same = same && (!stored || Val(box->text()) == *stored);
+        same = same && EntryEqualsStored(box->text(), stored);
     };
     {
         equal(r.MolarMass, txtMolMass);

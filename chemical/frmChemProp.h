@@ -81,6 +81,8 @@ public:
     // reported as a read that failed.
     bool Search_ChemDB();
     // Compares the entries with the current record; sets EntryMatchesRecord.
+    // A value typed where the record holds none is a difference; an empty
+    // box against no value is none (EntryEqualsStored).
     // A record holding a value that is no number is reported and counts as
     // different (true): changing or deleting it is how it is put right.
     bool CompareFields();

@@ -55,7 +55,8 @@ public:
     // Field checks; the outcome is Shell().FieldError (the caller clears it).
     void CheckFields();
     // Sets Shell().EntryMatchesRecord: the entries equal the current record.
-    // A record holding a value that is no number is reported and counts as
+    // A value typed where the record holds none is a difference; an empty
+    // box against no value is none (EntryEqualsStored). A record holding a value that is no number is reported and counts as
     // different (true): changing or deleting it is how it is put right.
     bool CompareFields();
     // Loads the current record into the boxes (not the name); a record that

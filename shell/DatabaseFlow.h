@@ -34,6 +34,13 @@ void ReportDatabaseFault(const QString& message, QWidget* parent);
 // leaves the dialog as it was.
 bool ReadSucceededElseReport(const DbStatus& status, QWidget* parent);
 
+// Whether the text of an entry box equals a stored number, as the chemical
+// and house dialogs compare their entries with a stored record: the number
+// that the text begins with (Val) equals the stored one exactly. A stored
+// field without a value equals only an empty box, the way the dialogs show
+// it: anything typed there, even a text that reads as 0, is a difference.
+bool EntryEqualsStored(const QString& text, const StoredNumber& stored);
+
 // A stored field as a box or label shows it when its record holds a value
 // that is no number: a number in the form of NumberText, no value as the
 // empty text, anything else as it is stored.
