@@ -4,7 +4,7 @@
 // Typical use by the chemical dialogs:
 //   ChemicalTable table(databasePath);
 //   auto names = table.loadNames();              // the name list, table order
-//   auto found = table.search(cboChemName text); // first match ignoring case
+//   auto found = table.find(cboChemName text, held row); // its record (NamedTable::find)
 //   if (found.ok() && found.value) {
 //       LoadedRecord loaded;                     // every field as stored
 //       auto stored = table.read(*found.value, &loaded); // fill or compare the dialog
@@ -62,7 +62,7 @@ inline constexpr char ChemicalTableName[] = "Chemical Properties";
 
 // The chemical table of the database file at `databasePath`. Each call opens
 // the file anew and reads or writes the table as it is at that moment:
-// - loadEntries(), loadNames(), search(), searchExact(), load(), remove():
+// - loadEntries(), loadNames(), search(), searchExact(), find(), load(), remove():
 //   db::NamedTable;
 // - read(row): the stored record, every field included; the fields of the
 //   options not chosen hold what was last stored in them (no value when

@@ -33,6 +33,11 @@ ChemicalTable ChemDataControl::Table() const
     return ChemicalTable(QString::fromStdString(State().DatabasePath));
 }
 
+std::optional<RowId> ChemDataControl::HeldRow() const
+{
+    return Loaded ? std::optional<RowId>(Loaded->row) : std::nullopt;
+}
+
 DbResult<ChemicalRecord> ChemDataControl::Read(LoadedRecord* loaded) const
 {
     const ChemicalTable table = Table();
@@ -523,9 +528,11 @@ bool frmChemProp::Search_ChemDB()
 {
     Shell().ChemInDatabase = false;
     SetHourglass();
-    const auto found = dBChemData.Table().search(cboChemName->currentText());
+    const auto found = dBChemData.Table().find(cboChemName->currentText(), dBChemData.HeldRow());
     // A table that cannot be read is no table without the name: the search
-    // has no answer, and the data control stays where it was.
+    // has no answer, and the data control stays where it was. Nor is a name
+    // that stands for several records and none of them the one the entries
+    // came from.
     const bool read = ReadSucceededElseReport(found.status, this);
     if (read) {
         Shell().ChemInDatabase = found.value.has_value();
@@ -553,9 +560,9 @@ bool frmChemProp::CompareFields()
     }
     const ChemicalRecord& r = read.value;
     bool same = true;
-    // A stored field without a value is never a difference.
+    // A stored field without a value equals only an empty box.
     auto equal = [&same](const StoredNumber& stored, const QLineEdit* box) {
-        same = same && (!stored || Val(box->text()) == *stored);
+        same = same && EntryEqualsStored(box->text(), stored);
     };
     {
         equal(r.MolarMass, txtMolMass);
@@ -702,6 +709,8 @@ void frmChemProp::cmdNewChem_Click()
 
 void frmChemProp::ClearFields()
 {
+    // The entries no longer come from a stored record.
+    dBChemData.Loaded.reset();
     cboChemName->setEditText(QString());
     for (QLineEdit* box : {txtMolMass, txtMolVol, txtDataTemp, txtKoa, txtKow})
         box->clear();

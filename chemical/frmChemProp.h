@@ -45,6 +45,10 @@ struct ChemDataControl {
     std::optional<RowId> CurrentRow;
     std::optional<LoadedRecord> Loaded;
     ChemicalTable Table() const;
+    // The row of Loaded: the record the entries came from, which the name
+    // box stands for among records whose names differ only in letter case
+    // (NamedTable::find). Empty once New Chemical has cleared the entries.
+    std::optional<RowId> HeldRow() const;
     // The current record, read from the table: a failure with
     // DbFault::RecordGone when none is current or it has gone meanwhile.
     // With `loaded`, as ChemicalTable::read.
@@ -70,9 +74,15 @@ public:
     // has been told (ReadSucceededElseReport) and the caller ends its action.
     //
     // Looks for the name box's text in the table, ignoring letter case; sets
-    // ChemInDatabase and leaves the record found current.
+    // ChemInDatabase and leaves the record found current: the record of
+    // exactly that name, else the record the entries came from, else the one
+    // record of the name in other letter case (NamedTable::find). A name
+    // that stands for several records, none of them told apart so, is
+    // reported as a read that failed.
     bool Search_ChemDB();
     // Compares the entries with the current record; sets EntryMatchesRecord.
+    // A value typed where the record holds none is a difference; an empty
+    // box against no value is none (EntryEqualsStored).
     // A record holding a value that is no number is reported and counts as
     // different (true): changing or deleting it is how it is put right.
     bool CompareFields();

@@ -342,7 +342,7 @@ void frmConfirmChem::ShowStoredFields(const QSqlRecord& f)
 DbStatus frmConfirmChem::Search_ChemDB()
 {
     Shell().ChemInDatabase = false;
-    const auto found = chem_.dBChemData.Table().search(lblChemName->text());
+    const auto found = chem_.dBChemData.Table().find(lblChemName->text(), chem_.dBChemData.HeldRow());
     if (!found.ok())
         return found.status;
     Shell().ChemInDatabase = found.value.has_value();
@@ -382,9 +382,10 @@ DbStatus frmConfirmChem::AddRecord()
 {
     // Stored only when no chemical has the name in any letter case, checked
     // in the write itself.
-    const DbResult<RowId> added = chem_.dBChemData.Table().addNew(UpdateRecord());
+    LoadedRecord written;
+    const DbResult<RowId> added = chem_.dBChemData.Table().addNew(UpdateRecord(), {}, &written);
     if (added.ok())
-        writtenRow_ = added.value;
+        written_ = written;
     return added.status;
 }
 
@@ -412,14 +413,17 @@ DbStatus frmConfirmChem::ChangeRecord()
         RecordToWriteOver(table, chem_.dBChemData.Loaded, *chem_.dBChemData.CurrentRow, lblChemName->text());
     if (!record.ok())
         return record.status;
-    writtenRow_ = record.value.row;
-    return table.change(record.value, UpdateRecord());
+    LoadedRecord written;
+    const DbStatus changed = table.change(record.value, UpdateRecord(), &written);
+    if (changed.ok())
+        written_ = written;
+    return changed;
 }
 
 OperationDone frmConfirmChem::Done() const
 {
     return {WriteOf(State().DbOperation), lblChemName->text(), QStringLiteral("chemical"),
-            QStringLiteral("Chemical Database")};
+            QStringLiteral("Chemical Database"), written_};
 }
 
 DbStatus frmConfirmChem::DeleteRecord()
@@ -451,9 +455,10 @@ bool frmConfirmChem::UpdateChemProp()
     case ReloadShows::What::Unchanged:
         return false;
     case ReloadShows::What::WrittenEntries:
-        // The record written, as the entries show it, but not as read back.
-        c.dBChemData.CurrentRow = writtenRow_;
-        c.dBChemData.Loaded.reset();
+        // The record written, as the entries show it, but not as read back:
+        // a later change goes over it only as the write stored it.
+        c.dBChemData.CurrentRow = shows.loaded.row;
+        c.dBChemData.Loaded = shows.loaded;
         c.ShowName(lblChemName->text());
         return false;
     case ReloadShows::What::NoRecord:

@@ -52,9 +52,11 @@ public:
     // when the table could not be read: the chemical dialog then keeps its
     // entries (a deletion still empties its name).
     bool UpdateChemProp();
-    // Looks for lblChemName in the table; sets ChemInDatabase and leaves the
-    // record found current in the chemical dialog's data control. Gives the
-    // failure of a table that cannot be read (the data control then stays).
+    // Looks for lblChemName in the table as the chemical dialog's search
+    // does; sets ChemInDatabase and leaves the record found current in the
+    // chemical dialog's data control. Gives the failure of a table that
+    // cannot be read, or of a name that stands for several records (the
+    // data control then stays).
     DbStatus Search_ChemDB();
     // True when the load could not read what a deletion is to show: the
     // user has been told, and the dialog is not to be shown.
@@ -111,8 +113,8 @@ private:
     bool writeFailed_ = false;
     // The stored record a deletion shows, as it was read: the one it removes.
     std::optional<LoadedRecord> shown_;
-    // The record an addition or a change wrote.
-    std::optional<RowId> writtenRow_;
+    // The record an addition or a change wrote, as the write stored it.
+    std::optional<LoadedRecord> written_;
 };
 
 // Builds the confirmation dialog for the pending operation and shows it

@@ -4,7 +4,7 @@
 // Typical use by the house dialogs:
 //   HouseTable table(databasePath);
 //   auto names = table.loadNames();               // the name list, table order
-//   auto found = table.search(cboHouseName text); // first match ignoring case
+//   auto found = table.find(cboHouseName text, held row); // its record (NamedTable::find)
 //   if (found.ok() && found.value) {
 //       LoadedRecord loaded;                     // every field as stored
 //       auto stored = table.read(*found.value, &loaded); // fill or compare the dialog
@@ -88,7 +88,7 @@ inline constexpr char HouseTableName[] = "House Properties";
 
 // The house table of the database file at `databasePath`. Each call opens the
 // file anew and reads or writes the table as it is at that moment:
-// - loadEntries(), loadNames(), search(), searchExact(), load(), remove():
+// - loadEntries(), loadNames(), search(), searchExact(), find(), load(), remove():
 //   db::NamedTable;
 // - read(row): the stored record, all four room blocks included;
 // - addNew(record[, newName]): a new record, refused when its name is stored

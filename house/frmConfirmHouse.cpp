@@ -358,7 +358,7 @@ void frmConfirmHouse::ShowStoredFields(const QSqlRecord& fields)
 DbStatus frmConfirmHouse::Search_HouseDB()
 {
     Shell().HouseInDatabase = false;
-    const auto found = house_.HouseData().search(house_.cboHouseName->currentText());
+    const auto found = house_.HouseData().find(house_.cboHouseName->currentText(), house_.HeldRow());
     if (!found.ok())
         return found.status;
     house_.SetCurrentRecord(found.value);
@@ -418,9 +418,10 @@ DbStatus frmConfirmHouse::AddRecord()
 {
     // Stored only when no house has the name in any letter case, checked in
     // the write itself.
-    const DbResult<RowId> added = house_.HouseData().addNew(UpdateRecord());
+    LoadedRecord written;
+    const DbResult<RowId> added = house_.HouseData().addNew(UpdateRecord(), {}, &written);
     if (added.ok())
-        writtenRow_ = added.value;
+        written_ = written;
     return added.status;
 }
 
@@ -430,14 +431,17 @@ DbStatus frmConfirmHouse::ChangeRecord()
     const auto record = StoredRecordToWrite(house_.LoadedHouse());
     if (!record.ok())
         return record.status;
-    writtenRow_ = record.value.row;
-    return house_.HouseData().change(record.value, UpdateRecord());
+    LoadedRecord written;
+    const DbStatus changed = house_.HouseData().change(record.value, UpdateRecord(), &written);
+    if (changed.ok())
+        written_ = written;
+    return changed;
 }
 
 OperationDone frmConfirmHouse::Done() const
 {
     return {WriteOf(State().DbOperation), lblHouseName->text(), QStringLiteral("house"),
-            QStringLiteral("House Database")};
+            QStringLiteral("House Database"), written_};
 }
 
 DbStatus frmConfirmHouse::DeleteRecord()
@@ -462,9 +466,10 @@ bool frmConfirmHouse::UpdateHouseProp()
     if (shows.what == ReloadShows::What::Unchanged)
         return false;
     if (shows.what == ReloadShows::What::WrittenEntries) {
-        // The house written, as the boxes show it, but not as read back.
-        house_.SetCurrentRecord(writtenRow_);
-        house_.SetLoadedHouse(std::nullopt);
+        // The house written, as the boxes show it, but not as read back: a
+        // later change goes over it only as the write stored it.
+        house_.SetCurrentRecord(shows.loaded.row);
+        house_.SetLoadedHouse(shows.loaded);
         house_.cboHouseName->ShowName(lblHouseName->text());
         return false;
     }

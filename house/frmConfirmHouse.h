@@ -55,8 +55,9 @@ public:
     void SetFrames();
     // Values of the stored house of the house dialog's name, all four rooms.
     void SetFrames_DEL();
-    // Finds the house of the house dialog's name (letter case ignored); gives
-    // the failure of a table that cannot be read.
+    // Finds the house of the house dialog's name as the house dialog's
+    // search does (letter case ignored); gives the failure of a table that
+    // cannot be read, or of a name that stands for several houses.
     DbStatus Search_HouseDB();
     // The record that the value labels describe.
     HouseRecord UpdateRecord() const;
@@ -133,8 +134,8 @@ private:
     bool writeFailed_ = false;
     // The stored house a deletion shows, as it was read: the one it removes.
     std::optional<LoadedRecord> shown_;
-    // The record an addition or a change wrote.
-    std::optional<RowId> writtenRow_;
+    // The record an addition or a change wrote, as the write stored it.
+    std::optional<LoadedRecord> written_;
 };
 
 // Builds the confirmation dialog for the pending operation and shows it

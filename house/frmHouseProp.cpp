@@ -666,6 +666,8 @@ void frmHouseProp::cmdNewHouseP_Click()
 
 void frmHouseProp::ClearNewHouse()
 {
+    // The entries no longer come from a stored house.
+    loaded_.reset();
     const BoxLoad load(*this);
     cboHouseName->setEditText(QString());
     cboHouseName->setFocus();

@@ -55,14 +55,19 @@ public:
     // Field checks; the outcome is Shell().FieldError (the caller clears it).
     void CheckFields();
     // Sets Shell().EntryMatchesRecord: the entries equal the current record.
-    // A record holding a value that is no number is reported and counts as
+    // A value typed where the record holds none is a difference; an empty
+    // box against no value is none (EntryEqualsStored). A record holding a value that is no number is reported and counts as
     // different (true): changing or deleting it is how it is put right.
     bool CompareFields();
     // Loads the current record into the boxes (not the name); a record that
     // cannot be read leaves every box as it was.
     bool SetFormValues();
     // Finds the house of the name shown, ignoring letter case; sets
-    // Shell().HouseInDatabase and makes it the current record.
+    // Shell().HouseInDatabase and makes it the current record: the house of
+    // exactly that name, else the house the entries came from, else the one
+    // house of the name in other letter case (NamedTable::find). A name that
+    // stands for several houses, none of them told apart so, is reported as
+    // a read that failed.
     bool Search_HouseDB();
     // Copies the entries into State(), the "Negligible" boxes included; a
     // film whose box is ticked gets the negligible area, as a click gives it.
@@ -103,6 +108,10 @@ public:
     // a change is written only over that record as it was read then.
     const std::optional<LoadedRecord>& LoadedHouse() const { return loaded_; }
     void SetLoadedHouse(std::optional<LoadedRecord> loaded) { loaded_ = std::move(loaded); }
+    // Its row: the house the entries came from, which the name box stands
+    // for among houses whose names differ only in letter case
+    // (NamedTable::find). Empty once New House has cleared the entries.
+    std::optional<RowId> HeldRow() const { return loaded_ ? std::optional<RowId>(loaded_->row) : std::nullopt; }
 
     // ---- Used by the confirmation dialog's reload and the cancel restore ----
     // Loads the stored fields of room index r, or the shared fields, into

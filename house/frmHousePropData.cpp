@@ -185,9 +185,10 @@ bool frmHouseProp::Search_HouseDB()
 {
     Shell().HouseInDatabase = false;
     SetHourglass();
-    const auto found = HouseData().search(cboHouseName->currentText());
+    const auto found = HouseData().find(cboHouseName->currentText(), HeldRow());
     // A table that cannot be read is no table without the name: the search
-    // has no answer, and the current record stays.
+    // has no answer, and the current record stays. Nor is a name that stands
+    // for several houses and none of them the one the entries came from.
     const bool read = ReadSucceededElseReport(found.status, isVisible() ? this : parentWidget());
     if (read) {
         currentRecord_ = found.value;
@@ -280,15 +281,15 @@ bool frmHouseProp::CompareFields()
         return read.status.fault == DbFault::BadRecord;
     }
     const StoredHouse& house = read.value;
-    // A field without a value is never a difference.
-    auto differs = [](const StoredValue& stored, const QString& text) {
-        return stored && Val(text) != *stored;
-    };
+    // A field without a value equals only an empty box.
+    auto differs = [](const StoredValue& stored, const QString& text) { return !EntryEqualsStored(text, stored); };
 
     const double count = Val(cboNumRooms->currentText());
-    if (house.NumRooms && count != *house.NumRooms)
+    if (differs(house.NumRooms, cboNumRooms->currentText()))
         m.EntryMatchesRecord = false;
-    if (house.Bathroom && *house.Bathroom == 0 && !optBath[0]->isChecked())
+    // A bathroom without a value loads as "No", so that only "Yes" differs
+    // from it; a value other than 0 and 1 is never a difference.
+    if ((!house.Bathroom || *house.Bathroom == 0) && !optBath[0]->isChecked())
         m.EntryMatchesRecord = false;
     else if (house.Bathroom && *house.Bathroom == 1 && !optBath[1]->isChecked())
         m.EntryMatchesRecord = false;

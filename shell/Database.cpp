@@ -379,8 +379,25 @@ bool sameStored(const QSqlRecord& a, const QSqlRecord& b)
     return true;
 }
 
+namespace {
+
+// Inside a write transaction on `connection`: the record `row` as the write
+// has just stored it, into `written` when one is asked for.
+DbStatus readBack(Connection& connection, const QString& table, RowId row, QSqlRecord* written)
+{
+    if (!written)
+        return {};
+    const DbResult<QSqlRecord> stored = readRowOn(connection, table, row);
+    if (stored.ok())
+        *written = stored.value;
+    return stored.status;
+}
+
+}  // namespace
+
 DbResult<RowId> insertRow(const QString& path, const QString& table,
-                          const QList<FieldValue>& fields, const QString& nameField)
+                          const QList<FieldValue>& fields, const QString& nameField,
+                          QSqlRecord* written)
 {
     DbResult<RowId> result;
     result.status = refuseNonFinite(fields, table);
@@ -420,15 +437,16 @@ DbResult<RowId> insertRow(const QString& path, const QString& table,
         DbStatus status = runPrepared(
             query, sql, values, connection.shownPath(),
             QStringLiteral("The record could not be added to the table \"%1\"").arg(table));
-        if (status.ok())
-            result.value = query.lastInsertId().toLongLong();
-        return status;
+        if (!status.ok())
+            return status;
+        result.value = query.lastInsertId().toLongLong();
+        return readBack(connection, table, result.value, written);
     });
     return result;
 }
 
 DbStatus updateRow(const QString& path, const QString& table, RowId row,
-                   const QList<FieldValue>& fields, const StoredCheck& check)
+                   const QList<FieldValue>& fields, const StoredCheck& check, QSqlRecord* written)
 {
     if (const DbStatus refused = refuseNonFinite(fields, table); !refused.ok())
         return refused;
@@ -452,7 +470,7 @@ DbStatus updateRow(const QString& path, const QString& table, RowId row,
             QStringLiteral("The record could not be changed in the table \"%1\"").arg(table));
         if (status.ok() && query.numRowsAffected() != 1)
             return recordGone(table);
-        return status;
+        return status.ok() ? readBack(connection, table, row, written) : status;
     });
 }
 
@@ -663,6 +681,48 @@ DbResult<std::optional<RowId>> NamedTable::searchExact(const QString& name) cons
     return {entries.status, entries.ok() ? findExactName(entries.value, name) : std::nullopt};
 }
 
+DbResult<std::optional<TableEntry>> NamedTable::choose(const QList<TableEntry>& entries, const QString& name,
+                                                       std::optional<RowId> held) const
+{
+    QList<TableEntry> exact;
+    QList<TableEntry> anyCase;
+    const QString wanted = name.toLower();
+    for (const TableEntry& entry : entries) {
+        if (entry.name == name)
+            exact.append(entry);
+        else if (entry.name.toLower() == wanted)
+            anyCase.append(entry);
+    }
+    // The exact names first; only without them, the other letter cases.
+    const QList<TableEntry>& named = exact.isEmpty() ? anyCase : exact;
+    for (const TableEntry& entry : named)
+        if (held && entry.row == *held)
+            return {{}, entry};
+    if (named.size() <= 1)
+        return {{}, named.isEmpty() ? std::nullopt : std::optional<TableEntry>(named.first())};
+    QStringList shown;
+    for (const TableEntry& entry : named)
+        shown.append(QLatin1Char('"') + entry.name + QLatin1Char('"'));
+    return {DbStatus::failure(
+                DbFault::Ambiguous,
+                QStringLiteral("The table \"%1\" holds %2 records named \"%3\" in some letter case (%4), "
+                               "and which of them is meant cannot be told. Nothing was done: pick the "
+                               "one you mean from the list, or type its name exactly as it is stored.")
+                    .arg(table_)
+                    .arg(named.size())
+                    .arg(name, shown.join(QStringLiteral(", ")))),
+            std::nullopt};
+}
+
+DbResult<std::optional<RowId>> NamedTable::find(const QString& name, std::optional<RowId> held) const
+{
+    const auto entries = loadEntries();
+    if (!entries.ok())
+        return {entries.status, std::nullopt};
+    const auto chosen = choose(entries.value, name, held);
+    return {chosen.status, chosen.value ? std::optional<RowId>(chosen.value->row) : std::nullopt};
+}
+
 DbResult<LoadedRecord> NamedTable::load(RowId row) const
 {
     const DbResult<QSqlRecord> stored = db::readRow(path_, table_, row);
@@ -719,26 +779,36 @@ DbStatus NamedTable::noneChosen() const
 
 DbResult<TableEntry> NamedTable::pickedEntry(const QList<TableEntry>& entries, const QString& name) const
 {
-    std::optional<RowId> row = findExactName(entries, name);
-    if (!row)
-        row = findName(entries, name);
-    for (const TableEntry& entry : entries)
-        if (row && entry.row == *row)
-            return {{}, entry};
+    const DbResult<std::optional<TableEntry>> chosen = choose(entries, name);
+    if (!chosen.ok())
+        return {chosen.status, {}};
+    if (chosen.value)
+        return {{}, *chosen.value};
     return {DbStatus::failure(
                 DbFault::RecordGone,
                 QStringLiteral("The record \"%1\" is no longer stored in the table \"%2\".").arg(name, table_)),
             {}};
 }
 
-DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields, bool unique) const
+DbResult<RowId> NamedTable::insertRow(const QList<FieldValue>& fields, bool unique, LoadedRecord* written) const
 {
-    return db::insertRow(path_, table_, fields, unique ? nameField_ : QString());
+    QSqlRecord stored;
+    const DbResult<RowId> inserted =
+        db::insertRow(path_, table_, fields, unique ? nameField_ : QString(), written ? &stored : nullptr);
+    if (inserted.ok() && written)
+        *written = LoadedRecord{inserted.value, stored};
+    return inserted;
 }
 
-DbStatus NamedTable::updateRow(const LoadedRecord& loaded, const QList<FieldValue>& fields) const
+DbStatus NamedTable::updateRow(const LoadedRecord& loaded, const QList<FieldValue>& fields,
+                               LoadedRecord* written) const
 {
-    return db::updateRow(path_, table_, loaded.row, fields, unchangedSince(loaded));
+    QSqlRecord stored;
+    const DbStatus updated =
+        db::updateRow(path_, table_, loaded.row, fields, unchangedSince(loaded), written ? &stored : nullptr);
+    if (updated.ok() && written)
+        *written = LoadedRecord{loaded.row, stored};
+    return updated;
 }
 
 }  // namespace db

@@ -39,6 +39,9 @@ enum class DbFault {
     NameTaken,    // an addition found its name stored already; nothing was written
     Changed,      // the record to change or delete was changed by another program
                   // since it was read; nothing was written
+    Ambiguous,    // a name stands for more than one stored record (stored by
+                  // another program in more than one letter case, or twice),
+                  // and which one is meant cannot be told; nothing was done
 };
 
 // Outcome of a database operation; `message` is worded for the user.
@@ -148,9 +151,12 @@ DbResult<QSqlRecord> readRow(const QString& path, const QString& table, RowId ro
 // defaults. Gives the new record's row. With a `nameField`, the record is
 // stored only when no stored record has its name in that field in any letter
 // case (findName); the check runs in the write transaction of the insert, and
-// a name already stored gives DbFault::NameTaken.
+// a name already stored gives DbFault::NameTaken. With `written`, that gets
+// every field of the record as the write stored it, read back in the same
+// transaction (so that nothing can come between).
 DbResult<RowId> insertRow(const QString& path, const QString& table,
-                          const QList<FieldValue>& fields, const QString& nameField = {});
+                          const QList<FieldValue>& fields, const QString& nameField = {},
+                          QSqlRecord* written = nullptr);
 
 // A test of the record to be changed or deleted, as it is stored at the
 // moment of the write: a failure refuses the write.
@@ -158,16 +164,21 @@ using StoredCheck = std::function<DbStatus(const QSqlRecord& stored)>;
 
 // Overwrites the given fields of the record `row`; the others keep their
 // values. With a `check`, the stored record is read and checked first, in
-// the write transaction of the change, so that nothing can come between.
+// the write transaction of the change, so that nothing can come between;
+// with `written`, the record is read back after the change as insertRow
+// does.
 DbStatus updateRow(const QString& path, const QString& table, RowId row,
-                   const QList<FieldValue>& fields, const StoredCheck& check = {});
+                   const QList<FieldValue>& fields, const StoredCheck& check = {},
+                   QSqlRecord* written = nullptr);
 
 // Removes the record `row`, after `check` as for updateRow.
 DbStatus deleteRow(const QString& path, const QString& table, RowId row, const StoredCheck& check = {});
 
-// Whether two records read from a table are the same: the same fields with
-// the same values, each compared exactly as the database returned it (its
-// kind, and a number bit for bit).
+// Whether two records read from a table are the same: the same fields, in
+// the same order, with the same values, each compared exactly as the
+// database returned it: its kind (a whole number is no real number, a text
+// is no number, whatever it spells), no value only with no value, and a
+// real number bit for bit (-0.0 is not 0.0).
 bool sameStored(const QSqlRecord& a, const QSqlRecord& b);
 
 // Reads a field of a record that readRow gave: its text, its number, or its
@@ -207,9 +218,26 @@ public:
 
     // The row of the first record, in table order, whose name equals `name`
     // without regard to letter case (blanks count); empty when none does.
+    // This answers whether a name is stored; which record a name stands for
+    // is find()'s answer.
     DbResult<std::optional<RowId>> search(const QString& name) const;
     // The same, comparing exactly, letter case included.
     DbResult<std::optional<RowId>> searchExact(const QString& name) const;
+
+    // The record that `name` stands for among `entries`, for a dialog whose
+    // entries were loaded from the record `held` (none when they were not):
+    // the record whose name equals `name` exactly, letter case included;
+    // else `held`, when its name equals `name` in other letter case; else
+    // the one record whose name does so. Empty when no name equals `name`
+    // in any letter case (blanks count). When several records answer the
+    // first rule that any answers (names that another program has stored in
+    // more than one letter case, or twice) and `held` is not among them,
+    // which one is meant cannot be told: a failure with DbFault::Ambiguous
+    // that names them.
+    DbResult<std::optional<TableEntry>> choose(const QList<TableEntry>& entries, const QString& name,
+                                               std::optional<RowId> held = {}) const;
+    // The same among the records stored now; the row of the record.
+    DbResult<std::optional<RowId>> find(const QString& name, std::optional<RowId> held = {}) const;
 
     // Every field of the record `row` as stored, whatever it holds.
     DbResult<LoadedRecord> load(RowId row) const;
@@ -227,20 +255,25 @@ public:
     DbStatus noneChosen() const;
 
     // The entry of `entries` that a pick of `name` from a name list stands
-    // for: the first whose name equals it exactly, letter case included,
-    // else the first that equals it in any letter case (its record renamed
-    // only so since the list was read); a failure with DbFault::RecordGone,
-    // naming the record, when none does.
+    // for (choose(), nothing held): the one whose name equals it exactly,
+    // letter case included, else the one that equals it in other letter
+    // case (its record renamed only so since the list was read); a failure
+    // with DbFault::RecordGone, naming the record, when none does, and with
+    // DbFault::Ambiguous when several do.
     DbResult<TableEntry> pickedEntry(const QList<TableEntry>& entries, const QString& name) const;
 
 protected:
     // A field's failure `fault` in the stored record `row`, restated so that
     // it names the record (by its name, or its row when it has none) first.
     DbStatus recordFault(const QSqlRecord& stored, RowId row, const DbStatus& fault) const;
-    // With `unique`, only when no stored record has the name (insertRow).
-    DbResult<RowId> insertRow(const QList<FieldValue>& fields, bool unique = false) const;
-    // Writes `fields` over the record as `loaded` read it, as remove() does.
-    DbStatus updateRow(const LoadedRecord& loaded, const QList<FieldValue>& fields) const;
+    // With `unique`, only when no stored record has the name (insertRow);
+    // with `written`, the record as the write stored it.
+    DbResult<RowId> insertRow(const QList<FieldValue>& fields, bool unique = false,
+                              LoadedRecord* written = nullptr) const;
+    // Writes `fields` over the record as `loaded` read it, as remove() does;
+    // `written` as for insertRow.
+    DbStatus updateRow(const LoadedRecord& loaded, const QList<FieldValue>& fields,
+                       LoadedRecord* written = nullptr) const;
 
 private:
     // The record, as the messages name it: by its name, or by its row when
@@ -299,8 +332,12 @@ public:
     // when one is given, and gives its row; the fields that the record's
     // options leave out keep the table's defaults. Stored only when no record
     // has that name in any letter case (DbFault::NameTaken otherwise): the
-    // check and the insert are one write transaction.
-    DbResult<RowId> addNew(const Record& record, const std::optional<QString>& newName = {}) const
+    // check and the insert are one write transaction. With `written`, that
+    // gets the record as the write stored it, every field as the database
+    // gives it back, read in the same transaction: the base of a later
+    // change when the record cannot be read afterwards.
+    DbResult<RowId> addNew(const Record& record, const std::optional<QString>& newName = {},
+                           LoadedRecord* written = nullptr) const
     {
         QList<FieldValue> fields = writtenFields(record);
         if (newName) {
@@ -308,7 +345,7 @@ public:
                 if (field.field == nameField())
                     field.value = *newName;
         }
-        return insertRow(fields, true);
+        return insertRow(fields, true, written);
     }
 
     // Overwrites the record as `loaded` read it with the same fields that
@@ -316,10 +353,11 @@ public:
     // `record`); the fields that the record's options leave out keep what
     // they held. Written only when the record is still stored as it was
     // read (DbFault::Changed otherwise, DbFault::RecordGone when it is
-    // gone); the check and the change are one write transaction.
-    DbStatus change(const LoadedRecord& loaded, const Record& record) const
+    // gone); the check and the change are one write transaction. `written`
+    // as for addNew().
+    DbStatus change(const LoadedRecord& loaded, const Record& record, LoadedRecord* written = nullptr) const
     {
-        return updateRow(loaded, writtenFields(record));
+        return updateRow(loaded, writtenFields(record), written);
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "shell/DialogBits.h"
 #include "shell/MessageBox.h"
 #include "shell/NameBox.h"
+#include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
 
 #include <QSqlRecord>
@@ -26,6 +27,11 @@ bool ReadSucceededElseReport(const DbStatus& status, QWidget* parent)
         return true;
     ReportDatabaseFault(status.message, parent);
     return false;
+}
+
+bool EntryEqualsStored(const QString& text, const StoredNumber& stored)
+{
+    return stored ? Val(text) == *stored : text.isEmpty();
 }
 
 QString StoredFieldText(const QSqlRecord& record, const QString& field)
@@ -180,6 +186,8 @@ ReloadShows ReloadAfterOperation(const OperationDone& done, const db::NamedTable
             names.AddName(done.name);
         names.MarkListUnread();
     }
+    if (showWritten && done.stored)
+        return {What::WrittenEntries, *done.stored};
     return {showWritten ? What::WrittenEntries : What::NoRecord, {}};
 }
 

@@ -34,6 +34,13 @@ void ReportDatabaseFault(const QString& message, QWidget* parent);
 // leaves the dialog as it was.
 bool ReadSucceededElseReport(const DbStatus& status, QWidget* parent);
 
+// Whether the text of an entry box equals a stored number, as the chemical
+// and house dialogs compare their entries with a stored record: the number
+// that the text begins with (Val) equals the stored one exactly. A stored
+// field without a value equals only an empty box, the way the dialogs show
+// it: anything typed there, even a text that reads as 0, is a difference.
+bool EntryEqualsStored(const QString& text, const StoredNumber& stored);
+
 // A stored field as a box or label shows it when its record holds a value
 // that is no number: a number in the form of NumberText, no value as the
 // empty text, anything else as it is stored.
@@ -85,13 +92,15 @@ DbResult<LoadedRecord> RecordToWriteOver(const db::NamedTable& table, const std:
 
 // A confirmed operation of the chemical or house dialog, as its reload
 // tells it: what was written (nothing for a removal from the simulation
-// only), the name the confirmation dialog shows, and the kind of record and
-// the table as the user knows them ("chemical", "Chemical Database").
+// only), the name the confirmation dialog shows, the kind of record and the
+// table as the user knows them ("chemical", "Chemical Database"), and after
+// an addition or a change the record as the write stored it.
 struct OperationDone {
     enum class Write { Nothing, Addition, Change, Deletion } written = Write::Nothing;
     QString name;
     QString kind;
     QString database;
+    std::optional<LoadedRecord> stored;
 };
 
 // What the pending DatabaseOperation `operation` of either table writes.
@@ -103,7 +112,10 @@ struct ReloadShows {
         Record,          // the record `loaded`, which the reader has read
         NoRecord,        // no record: the name box empties and nothing is current
         WrittenEntries,  // the entries as they were written, under the written
-                         // name: the record could not be read back
+                         // name: the record could not be read back; `loaded`
+                         // is the record as the write stored it, the base of
+                         // the next change, which another program's later
+                         // change then refuses
         Unchanged,       // nothing was written and the table could not be read:
                          // the dialog stays as it was
     } what = What::NoRecord;

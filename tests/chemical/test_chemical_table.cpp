@@ -276,6 +276,40 @@ TEST_F(ChemicalTableTest, AChangeOrDeletionGoesOnlyOverTheRecordAsItWasRead)
     }
 }
 
+// An addition or a change gives the record as its write stored it, read in
+// the same write transaction: what the table made of the values (also what a
+// trigger of the file did to them), every field as a later read gives it
+// back. It is the base of a later change: another program's change after it
+// refuses that change. A write that fails gives nothing.
+TEST_F(ChemicalTableTest, AWriteGivesTheRecordAsItStoredItTheBaseOfTheNextChange)
+{
+    LoadedRecord added;
+    const auto row = table.addNew(FullChemical("Permethrin", 1, 2), {}, &added);
+    ASSERT_TRUE(row.ok()) << row.status.message.toStdString();
+    EXPECT_EQ(added.row, row.value);
+    EXPECT_TRUE(db::sameStored(added.fields, Load(row.value).fields));
+    EXPECT_TRUE(added.fields.isNull("Kaw"));  // an option not chosen: no value
+
+    // A trigger of the file puts its own value in at every change.
+    db.Sql("CREATE TRIGGER own AFTER UPDATE ON \"Chemical Properties\" WHEN NEW.MolarVol <> 1 BEGIN "
+           "UPDATE \"Chemical Properties\" SET MolarVol = 1 WHERE rowid = NEW.rowid; END;");
+    LoadedRecord changed;
+    ASSERT_TRUE(table.change(added, FullChemical("Permethrin", 0, 0, 5), &changed));
+    EXPECT_EQ(changed.row, row.value);
+    EXPECT_EQ(changed.fields.value("MolarVol").toDouble(), 1);
+    EXPECT_EQ(changed.fields.value("MolarMass").toDouble(), 128.17 + 5);
+    EXPECT_TRUE(db::sameStored(changed.fields, Load(row.value).fields));
+
+    // The next change goes over the record as written, and only so.
+    db.Sql("UPDATE \"Chemical Properties\" SET DataTemp = 20;");
+    LoadedRecord untouched{-1, {}};
+    EXPECT_EQ(table.change(changed, FullChemical("Permethrin", 0, 0, 6), &untouched).fault, DbFault::Changed);
+    EXPECT_EQ(untouched.row, -1);
+    EXPECT_EQ(Read(row.value).MolarMass, 128.17 + 5);
+    EXPECT_EQ(table.addNew(FullChemical("PERMETHRIN", 0, 0), {}, &untouched).status.fault, DbFault::NameTaken);
+    EXPECT_EQ(untouched.row, -1);
+}
+
 // Sentinels and extremes come back as the very same doubles, and names with
 // quotes, separators, wildcards and non-ASCII letters as the very same text.
 TEST_F(ChemicalTableTest, ValuesAndNamesRoundTripExactly)

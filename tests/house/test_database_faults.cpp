@@ -911,6 +911,176 @@ TEST_P(DatabaseFaults, APickOfANameChangedByAnotherProgramFollowsTheTable)
     }
 }
 
+// ---- Two records whose names differ only in letter case ----
+
+// Another program has stored a second record beside the one a case works on,
+// under its name in capitals and with its number 1000 higher ("Cabin" and
+// "CABIN"). Pick, OK, CHANGE and Delete act on the record the user picked,
+// an exact name first; a name that stands for both, with entries that came
+// from neither, is refused with both names, and nothing is written.
+struct PairCase {
+    const char* name;
+    // Brings the entry to where the action starts: `first` is the name the
+    // case works on, `twin` its other letter case.
+    std::function<void(DatabaseFaults&, const QString& first, const QString& twin)> prepare;
+    enum class Act { Ok, Change, Delete } act;
+    enum class Target { First, Twin, Refused } target;
+};
+
+void PickFirst(DatabaseFaults& t, const QString& first, const QString&)
+{
+    t.Pick(first);
+}
+
+void PickTwin(DatabaseFaults& t, const QString&, const QString& twin)
+{
+    t.Pick(twin);
+}
+
+// The name in a third letter case, as no record holds it.
+QString ThirdCase(const QString& name)
+{
+    return name.toLower();
+}
+
+const PairCase kPairCases[] = {
+    {"the twin picked, OK", PickTwin, PairCase::Act::Ok, PairCase::Target::Twin},
+    {"the twin picked, CHANGE", PickTwin, PairCase::Act::Change, PairCase::Target::Twin},
+    {"the first picked, CHANGE", PickFirst, PairCase::Act::Change, PairCase::Target::First},
+    {"the twin picked, Delete", PickTwin, PairCase::Act::Delete, PairCase::Target::Twin},
+    {"the first picked, Delete", PickFirst, PairCase::Act::Delete, PairCase::Target::First},
+    {"the twin picked, its name put in a third letter case, CHANGE",
+     [](DatabaseFaults& t, const QString&, const QString& twin) {
+         t.Pick(twin);
+         t.NameBoxOf()->setEditText(ThirdCase(twin));
+     },
+     PairCase::Act::Change, PairCase::Target::Twin},
+    {"the first picked, the twin's name typed exactly, CHANGE",
+     [](DatabaseFaults& t, const QString& first, const QString& twin) {
+         t.Pick(first);
+         t.NameBoxOf()->setEditText(twin);
+     },
+     PairCase::Act::Change, PairCase::Target::Twin},
+    {"another record picked, the name typed in a third letter case, OK",
+     [](DatabaseFaults& t, const QString& first, const QString&) {
+         t.Pick(t.side.other);
+         t.NameBoxOf()->setEditText(ThirdCase(first));
+     },
+     PairCase::Act::Ok, PairCase::Target::Refused},
+    {"another record picked, the name typed in a third letter case, CHANGE",
+     [](DatabaseFaults& t, const QString& first, const QString&) {
+         t.Pick(t.side.other);
+         t.NameBoxOf()->setEditText(ThirdCase(first));
+     },
+     PairCase::Act::Change, PairCase::Target::Refused},
+    {"the twin picked, New, the name typed in a third letter case, Delete",
+     [](DatabaseFaults& t, const QString&, const QString& twin) {
+         t.Pick(twin);
+         t.side.clear(*t.dialog);
+         t.NameBoxOf()->setEditText(ThirdCase(twin));
+     },
+     PairCase::Act::Delete, PairCase::Target::Refused},
+};
+
+TEST_P(DatabaseFaults, OfTwoNamesDifferingInLetterCaseThePickedRecordIsActedOnOrTheActionRefused)
+{
+    const QString first = side.stored;
+    const QString twin = side.stored.toUpper();
+    for (const PairCase& c : kPairCases) {
+        SCOPED_TRACE(c.name);
+        StartCase();
+        db->Sql(QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"%1\" WHERE \"%2\" = '%3'; "
+                               "UPDATE \"%1\" SET \"%2\" = '%4', \"%5\" = \"%5\" + 1000 WHERE rowid = last_insert_rowid();")
+                    .arg(side.table, side.nameField, first, twin, side.numberField));
+        dialog.reset();
+        Open();
+        auto rowOf = [this](const QString& name) {
+            return db->Sql(QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = '%3';")
+                               .arg(side.table, side.nameField, name));
+        };
+        auto row = [this](const QString& rowid) {
+            return db->Sql(QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = %2;").arg(side.table, rowid));
+        };
+        const QString firstRow = rowOf(first);
+        const QString twinRow = rowOf(twin);
+        const QString twinNumber =
+            db->Sql(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE rowid = %3;").arg(side.numberField, side.table, twinRow));
+        c.prepare(*this, first, twin);
+        const bool onTwin = c.target == PairCase::Target::Twin;
+        const QString target = onTwin ? twinRow : firstRow;
+        const QString untouched = onTwin ? firstRow : twinRow;
+        const QString untouchedBefore = row(untouched);
+        const QString shownName = NameBoxOf()->currentText();
+        const QString stored = Dump();
+        if (c.act == PairCase::Act::Change)
+            ValueBox()->setText(QStringLiteral("777"));
+        const ControlStates before = Controls(dialog.get());
+        ScriptedMessages messages;
+
+        if (c.target != PairCase::Target::Refused) {
+            if (c.act == PairCase::Act::Change) {
+                steps.push_back([](QDialog* d) { return Clarify(d); });
+                steps.push_back(&Confirm);
+            } else if (c.act == PairCase::Act::Delete) {
+                // The confirmation shows the record it deletes.
+                const QString number =
+                    db->Sql(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE rowid = %3;").arg(side.numberField, side.table, target));
+                steps.push_back([this, number](QDialog* d) {
+                    QLabel* value = side.table == kChemical.table
+                        ? static_cast<QLabel*>(qobject_cast<frmConfirmChem*>(d)->lblMolMass)
+                        : qobject_cast<frmConfirmHouse*>(d)->lblArea[0];
+                    EXPECT_EQ(Val(value->text()), Val(number));
+                    return Confirm(d);
+                });
+            }
+        }
+        switch (c.act) {
+        case PairCase::Act::Ok: side.ok(*dialog); break;
+        case PairCase::Act::Change: side.save(*dialog); break;
+        case PairCase::Act::Delete: side.remove(*dialog); break;
+        }
+
+        if (c.target == PairCase::Target::Refused) {
+            ASSERT_EQ(messages.Asked().size(), 1u);
+            const AskedMessage& asked = messages.Asked().front();
+            EXPECT_EQ(asked.title, QString::fromLatin1(DatabaseFaultTitle));
+            EXPECT_TRUE(asked.prompt.startsWith(
+                QStringLiteral("The table \"%1\" holds 2 records named \"%2\" in some letter case (\"%3\", \"%4\"), "
+                               "and which of them is meant cannot be told. Nothing was done")
+                    .arg(side.table, shownName, first, twin)))
+                << asked.prompt.toStdString();
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_TRUE(side.assignedName().empty());
+            EXPECT_EQ(Changed(before, Controls(dialog.get())), "");
+            EXPECT_EQ(Dump(), stored);
+            continue;
+        }
+        EXPECT_TRUE(messages.Asked().empty()) << messages.Asked().front().prompt.toStdString();
+        EXPECT_EQ(row(untouched), untouchedBefore);
+        switch (c.act) {
+        case PairCase::Act::Ok:
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(side.assignedName(), shownName.toStdString());
+            EXPECT_EQ(Val(ValueBox()->text()), Val(twinNumber));
+            EXPECT_EQ(Dump(), stored);
+            break;
+        case PairCase::Act::Change:
+            // The record written, under the name shown; the dialog shows it.
+            EXPECT_EQ(db->Sql(QStringLiteral("SELECT \"%1\" || '|' || \"%2\" FROM \"%3\" WHERE rowid = %4;")
+                                  .arg(side.nameField, side.numberField, side.table, target)),
+                      shownName + QStringLiteral("|777.0"));
+            EXPECT_EQ(NameBoxOf()->currentText(), shownName);
+            EXPECT_EQ(ValueBox()->text(), QStringLiteral("777"));
+            break;
+        case PairCase::Act::Delete:
+            EXPECT_EQ(row(target), QString());
+            EXPECT_EQ(NameBoxOf()->findText(onTwin ? twin : first), -1);
+            EXPECT_GE(NameBoxOf()->findText(onTwin ? first : twin), 0);
+            break;
+        }
+    }
+}
+
 // A record that another program changed after the pick, before Delete: the
 // confirmation shows it as it is stored now, and the deletion removes what
 // it showed.
@@ -1054,6 +1224,95 @@ TEST_P(DatabaseFaults, AWriteFollowedByAFailedReloadSaysWhatWasWrittenThenWhatCo
             ControlStates expected = before;
             expected.erase(NameBoxOf());
             EXPECT_EQ(Changed(expected, after), "");
+        }
+    }
+}
+
+// After a write whose reload failed, the record as the write stored it is
+// the base of the next change: a change that another program makes after it
+// is told as such, and nothing is written; without one the change goes
+// through (once the record that cannot be read has been told). A deletion
+// goes over the record as its confirmation shows it, and is refused for a
+// change made while it shows.
+TEST_P(DatabaseFaults, AfterAFailedReloadTheRecordAsWrittenIsTheBaseOfTheNextChangeOrDeletion)
+{
+    enum class Next { ChangeAfterAnotherProgram, ChangeAlone, DeletionChangedWhileShown };
+    for (const FailedReload& c : kFailedReloads) {
+        if (QLatin1String(c.how) == QLatin1String("deleted from"))
+            continue;
+        for (const Next next : {Next::ChangeAfterAnotherProgram, Next::ChangeAlone, Next::DeletionChangedWhileShown}) {
+            SCOPED_TRACE(std::string(c.name) + (next == Next::ChangeAfterAnotherProgram ? ", changed elsewhere, CHANGE"
+                                                : next == Next::ChangeAlone           ? ", CHANGE"
+                                                                                      : ", Delete changed elsewhere"));
+            StartCase();
+            c.prepare(*this);
+            db->Sql(QString::fromLatin1(c.spoil).arg(side.table, side.numberField, side.nameField, side.stored));
+            const QString written = c.written.isEmpty() ? side.stored : c.written;
+            {
+                ScriptedMessages messages;
+                c.act(*this);
+                ASSERT_EQ(messages.Asked().size(), 1u);
+                EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("could not be read afterwards")));
+            }
+            db->Sql(QStringLiteral("DROP TRIGGER spoil;"));
+            const QString anotherProgram = QStringLiteral("UPDATE \"%1\" SET \"%2\" = 5 WHERE \"%3\" = '%4';")
+                                               .arg(side.table, side.numberField, side.nameField, written);
+            if (next == Next::ChangeAfterAnotherProgram)
+                db->Sql(anotherProgram);
+            ValueBox()->setText(QStringLiteral("888"));
+            const ControlStates before = Controls(dialog.get());
+            ScriptedMessages messages;
+
+            switch (next) {
+            case Next::ChangeAfterAnotherProgram: {
+                const QString stored = Dump();
+                steps.push_back([](QDialog* d) { return WorkClarificationKeptOpen(d); });
+                steps.push_back(&Confirm);
+                side.save(*dialog);
+                ASSERT_EQ(messages.Asked().size(), 1u);
+                const AskedMessage& asked = messages.Asked().front();
+                EXPECT_EQ(asked.title, QStringLiteral("Database Change"));
+                EXPECT_TRUE(asked.prompt.startsWith(
+                    QStringLiteral("Another program has changed the record \"%1\" of the table \"%2\" ").arg(written, side.table)))
+                    << asked.prompt.toStdString();
+                EXPECT_TRUE(asked.prompt.endsWith(QLatin1String(kChangedElsewhere)));
+                EXPECT_EQ(Dump(), stored);
+                EXPECT_EQ(Changed(before, Controls(dialog.get())), "");
+                break;
+            }
+            case Next::ChangeAlone:
+                steps.push_back([](QDialog* d) { return Clarify(d); });
+                steps.push_back(&Confirm);
+                side.save(*dialog);
+                // The stored value that is no number is told, then replaced.
+                ASSERT_EQ(messages.Asked().size(), 1u);
+                EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("about 120")));
+                EXPECT_EQ(StoredNumber(written), 888);
+                EXPECT_EQ(NameBoxOf()->currentText(), written);
+                break;
+            case Next::DeletionChangedWhileShown: {
+                QString stored;
+                steps.push_back(After(
+                    [this, &anotherProgram, &stored] {
+                        db->Sql(anotherProgram);
+                        stored = Dump();
+                    },
+                    &Confirm));
+                side.remove(*dialog);
+                // The record that cannot be read is shown as stored, then the
+                // deletion is refused.
+                ASSERT_EQ(messages.Asked().size(), 2u);
+                EXPECT_TRUE(messages.Asked().front().prompt.contains(QStringLiteral("about 120")));
+                EXPECT_EQ(messages.Asked().back().title, QStringLiteral("Database Deletion"));
+                EXPECT_TRUE(messages.Asked().back().prompt.endsWith(QLatin1String(kChangedElsewhere)))
+                    << messages.Asked().back().prompt.toStdString();
+                EXPECT_EQ(Dump(), stored);
+                EXPECT_EQ(Changed(before, Controls(dialog.get())), "");
+                break;
+            }
+            }
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(TitleBand(), QString::number(TitleBandColour, 16));
         }
     }
 }

@@ -4,6 +4,7 @@
 // opening, reading and taking additions, its left-out fields holding 0.
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
+#include "chemical/frmdbClarify.h"
 #include "tests/house/HouseDialogFixture.h"
 
 #include <QApplication>
@@ -156,6 +157,180 @@ TEST_P(StoredEmpties, HouseRoomBlocksNotWrittenComeBackAsTheTableHoldsThem)
     // Typing into them works as for any box.
     form.txtTheta[3]->setText(QStringLiteral("1E-4"));
     EXPECT_EQ(form.chkSurface[3]->Value(), 0);
+}
+
+// ---- A value typed where the stored record holds none ----
+
+// The stored record of a case, with one field emptied by another program; the
+// dialog shows it with that field's box empty. A value typed there is a
+// difference: OK asks before going on without saving (Cancel keeps the
+// dialog), Save opens the clarification (not "already exists"), CHANGE stores
+// the value and OK then asks nothing. An empty box against no value is none.
+struct NoValueSide {
+    const char* name;
+    const char* table;
+    const char* nameField;
+    const char* field;  // emptied in the record named `record`
+    QString record;
+    std::function<std::unique_ptr<QDialog>()> open;
+    std::function<QLineEdit*(QDialog&)> box;
+    // Searches the name shown and compares the entries with its record.
+    std::function<bool(QDialog&)> matches;
+    std::function<QPushButton*(QDialog&)> ok, save;
+};
+
+frmChemProp& Chem(QDialog& d) { return static_cast<frmChemProp&>(d); }
+frmHouseProp& House(QDialog& d) { return static_cast<frmHouseProp&>(d); }
+
+const NoValueSide kChemicalMeltingPoint{
+    "chemical", "Chemical Properties", "ChemName", "MeltPt", QStringLiteral("Naphthalene"),
+    [] { return std::unique_ptr<QDialog>(new frmChemProp); },
+    [](QDialog& d) { return Chem(d).txtKaw[4]; },
+    [](QDialog& d) { return Chem(d).Search_ChemDB() && Chem(d).CompareFields() && Shell().EntryMatchesRecord; },
+    [](QDialog& d) { return Chem(d).cmdCPOK; },
+    [](QDialog& d) { return Chem(d).cmdSave; },
+};
+
+const NoValueSide kHouseExchange{
+    "house", "House Properties", "HouseName", "R1_Ex_AirToAC", QStringLiteral("Bungalow"),
+    [] { return std::unique_ptr<QDialog>(new frmHouseProp); },
+    [](QDialog& d) { return House(d).txtAirEx[0]; },
+    [](QDialog& d) { return House(d).Search_HouseDB() && House(d).CompareFields() && Shell().EntryMatchesRecord; },
+    [](QDialog& d) { return House(d).cmdHP_OK; },
+    [](QDialog& d) { return House(d).cmdSave; },
+};
+
+class TypedAgainstNoValue : public ::testing::TestWithParam<const NoValueSide*> {
+protected:
+    void SetUp() override
+    {
+        PrepareDialogState(db.path());
+        AddOk(HouseTable(db.path()), DistinctHouse(QStringLiteral("Bungalow"), 1));
+        SetModalRunner([this](QDialog* dialog) {
+            opened << dialog->windowTitle();
+            if (auto* clarify = qobject_cast<frmdbClarify*>(dialog))
+                return WorkClarification(clarify);
+            if (auto* chem = dynamic_cast<frmConfirmChem*>(dialog))
+                chem->cmdDB_OK->click();
+            else if (auto* house = dynamic_cast<frmConfirmHouse*>(dialog))
+                house->cmdOK->click();
+            else
+                ADD_FAILURE() << "unexpected dialog " << dialog->windowTitle().toStdString();
+            return dialog->result();
+        });
+    }
+    void TearDown() override { SetModalRunner({}); }
+
+    std::unique_ptr<QDialog> Open()
+    {
+        auto dialog = side.open();
+        dialog->show();
+        auto* names = dialog->findChild<NameBox*>();
+        names->Pick(names->findText(side.record));
+        return dialog;
+    }
+    // Another program empties the field.
+    void EmptyField() const
+    {
+        db.Sql(QStringLiteral("UPDATE \"%1\" SET \"%2\" = NULL WHERE \"%3\" = '%4';")
+                   .arg(QLatin1String(side.table), QLatin1String(side.field), QLatin1String(side.nameField),
+                        side.record));
+    }
+    // The field in the file: its type, then its value.
+    QString Stored() const
+    {
+        return db.Sql(QStringLiteral("SELECT typeof(\"%1\") || ':' || ifnull(\"%1\", '') FROM \"%2\" WHERE \"%3\" = '%4';")
+                          .arg(QLatin1String(side.field), QLatin1String(side.table), QLatin1String(side.nameField),
+                               side.record));
+    }
+
+    const NoValueSide& side = *GetParam();
+    const TempDatabase db{true};
+    QStringList opened;
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TypedAgainstNoValue, ::testing::Values(&kChemicalMeltingPoint, &kHouseExchange),
+                         [](const ::testing::TestParamInfo<const NoValueSide*>& info) {
+                             return std::string(info.param->name);
+                         });
+
+TEST_P(TypedAgainstNoValue, IsADifferenceThatOkAsksAboutSaveClarifiesAndChangeStores)
+{
+    struct Case {
+        QString typed;
+        bool differs;
+        QString stored;  // afterwards, by CHANGE
+    };
+    const Case cases[] = {
+        {QString(), false, QStringLiteral("null:")},
+        {QStringLiteral("80"), true, QStringLiteral("real:80.0")},
+        {QStringLiteral("0"), true, QStringLiteral("real:0.0")},  // a value, though it reads as 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EmptyField();
+        auto dialog = Open();
+        QLineEdit* box = side.box(*dialog);
+        ASSERT_EQ(box->text(), QString());
+        box->setText(c.typed);
+        EXPECT_EQ(side.matches(*dialog), !c.differs);
+        if (!c.differs) {
+            // Nothing to store: Save stops at the empty box's check.
+            ScriptedMessages messages;
+            side.save(*dialog)->click();
+            ASSERT_EQ(messages.Asked().size(), 1u);
+            EXPECT_EQ(messages.Asked().front().title, Shell().IncompleteFieldTitle);
+            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_EQ(box->text(), QString());
+            EXPECT_EQ(Stored(), c.stored);
+            continue;
+        }
+        {
+            // OK asks; Cancel keeps the dialog with the value typed.
+            ScriptedMessages messages{MsgResult::Cancel};
+            side.ok(*dialog)->click();
+            ASSERT_EQ(messages.Asked().size(), 1u);
+            EXPECT_EQ(messages.Asked().front().title, Shell().UnsavedInfoTitle);
+            EXPECT_EQ(messages.Asked().front().prompt, Shell().ContinueUnsavedPrompt);
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(box->text(), c.typed);
+        }
+        ScriptedMessages messages;
+        opened.clear();
+        side.save(*dialog)->click();
+        EXPECT_TRUE(messages.Asked().empty()) << messages.Asked().front().prompt.toStdString();
+        EXPECT_EQ(opened, (QStringList{QStringLiteral("Database Operation Clarification"), QStringLiteral("Database Change")}));
+        EXPECT_EQ(Stored(), c.stored);
+        EXPECT_EQ(box->text(), c.typed);
+        // The value is stored: OK goes on at once.
+        side.ok(*dialog)->click();
+        EXPECT_TRUE(messages.Asked().empty());
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
+// A bathroom stored without a value shows as "No": "Yes" is a difference,
+// and CHANGE stores it; "No" is none.
+TEST(BathroomWithoutAValue, ShowsAsNoAndYesIsADifference)
+{
+    CaseSetup setup(Schema::Current);
+    AddOk(HouseTable(setup.db.path()), DistinctHouse(QStringLiteral("Bungalow"), 1));
+    setup.db.Sql("UPDATE \"House Properties\" SET Bathroom = NULL WHERE HouseName = 'Bungalow';");
+    frmHouseProp form;
+    form.show();
+    form.cboHouseName->Pick(form.cboHouseName->findText(QStringLiteral("Bungalow")));
+    EXPECT_TRUE(form.optBath[0]->isChecked());
+    form.Search_HouseDB();
+    form.CompareFields();
+    EXPECT_TRUE(Shell().EntryMatchesRecord);
+    form.optBath[1]->setChecked(true);
+    form.CompareFields();
+    EXPECT_FALSE(Shell().EntryMatchesRecord);
+    ScriptedMessages messages{MsgResult::Cancel};
+    form.cmdHP_OK->click();
+    ASSERT_EQ(messages.Asked().size(), 1u);
+    EXPECT_EQ(messages.Asked().front().prompt, Shell().ContinueUnsavedPrompt);
+    EXPECT_TRUE(form.isVisible());
 }
 
 }  // namespace
