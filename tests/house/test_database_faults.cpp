@@ -1179,7 +1179,7 @@ TEST_P(DatabaseFaults, AWriteFollowedByAFailedReloadSaysWhatWasWrittenThenWhatCo
         SCOPED_TRACE(c.name);
         StartCase();
         c.prepare(*this);
-        db->Sql(QString::fromLatin1(c.spoil).arg(side.table, side.numberField, side.nameField, side.stored));
+        db->Sql(QString::fromLatin1(c.spoil).arg(side.table, side.numberField));
         const QString written = c.written.isEmpty() ? side.stored : c.written;
         const bool deletion = QLatin1String(c.how) == QLatin1String("deleted from");
         const ControlStates before = Controls(dialog.get(), false);
@@ -1246,7 +1246,7 @@ TEST_P(DatabaseFaults, AfterAFailedReloadTheRecordAsWrittenIsTheBaseOfTheNextCha
                                                                                       : ", Delete changed elsewhere"));
             StartCase();
             c.prepare(*this);
-            db->Sql(QString::fromLatin1(c.spoil).arg(side.table, side.numberField, side.nameField, side.stored));
+            db->Sql(QString::fromLatin1(c.spoil).arg(side.table, side.numberField));
             const QString written = c.written.isEmpty() ? side.stored : c.written;
             {
                 ScriptedMessages messages;
@@ -1347,7 +1347,7 @@ TEST(ReloadAfterOperation, ANameListThatCannotBeReadFollowsTheWrite)
         names.ShowName(QStringLiteral("Shown"));
         ScriptedMessages messages;
         const ReloadShows shows = ReloadAfterOperation(
-            {c.written, c.name, QStringLiteral("house"), QStringLiteral("House Database")}, missing, names,
+            {c.written, c.name, QStringLiteral("house"), QStringLiteral("House Database"), std::nullopt}, missing, names,
             [](const LoadedRecord&) { return DbStatus{}; }, nullptr);
         EXPECT_EQ(shows.what, c.shows);
         QStringList listed;
