@@ -5,8 +5,9 @@
 // switches the tabs from every control, and a hidden tab is out of every
 // key's reach; Space works every check box without a caption; Escape does
 // nothing where there is no Cancel; and each window has the title bar its
-// kind gives it. (The focus after a modal window under a real window
-// manager: test_keyboard_window_manager.cpp.)
+// kind gives it. Tab reaches only controls that show their focus. (The
+// focus after a modal window under a real window manager:
+// test_keyboard_window_manager.cpp.)
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmdbClarify.h"
@@ -34,6 +35,7 @@
 #include "shell/frmSplash.h"
 #include "tests/chemical/DbTestSupport.h"
 #include "tests/shell/ShellTestKit.h"
+#include "tests/views/ViewFixtures.h"
 #include "views/frmChemPara.h"
 #include "views/frmConditions.h"
 #include "views/frmHousePara.h"
@@ -42,6 +44,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -526,16 +529,81 @@ TEST_F(Keyboard, EveryOpeningPutsTheFocusOnTheDialogsFirstControl)
     }
 }
 
+// A control as a test failure names it: its class, its caption and the
+// title of its frame.
+std::string Described(const QWidget* control)
+{
+    if (!control)
+        return "nothing";
+    QString text = QString::fromLatin1(control->metaObject()->className());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        text += QStringLiteral(" \"%1\"").arg(button->text());
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control->parentWidget()))
+        text += QStringLiteral(" in \"%1\"").arg(frame->title());
+    return text.toStdString();
+}
+
+// The shown tabs of `tabs` and the Tab stops of `window` (below, with the
+// keys of the tab controls).
+std::set<int> ShownTabs(QTabWidget* tabs);
+std::vector<QWidget*> TabStops(QWidget* window);
+
+// Whether `control` looks otherwise with the focus than without it. The
+// style draws the default button alike while it has the focus and while a
+// control that is no button has it (Enter presses it then): the default
+// button is seen without the focus while another button has it.
+bool ShowsItsFocus(QWidget* control)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+    if (auto* button = qobject_cast<QPushButton*>(control); button && button->isDefault())
+        for (QPushButton* other : control->window()->findChildren<QPushButton*>())
+            if (other != button && other->isVisible() && other->isEnabled()) {
+                other->setFocus(Qt::TabFocusReason);
+                break;
+            }
+    const QImage without = control->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    const QImage with = control->grab().toImage();
+    return control->hasFocus() && with != without;
+}
+
+// Each Tab stop of `window` that is shown, on every tab page, looks otherwise
+// once it has the focus.
+void ExpectEveryTabStopShowsItsFocus(QWidget* window)
+{
+    auto* tabs = window->findChild<QTabWidget*>();
+    const int shownAtFirst = tabs ? tabs->currentIndex() : 0;
+    std::set<QWidget*> tried;
+    for (int page : tabs ? ShownTabs(tabs) : std::set<int>{0}) {
+        if (tabs)
+            tabs->setCurrentIndex(page);
+        for (QWidget* stop : TabStops(window)) {
+            if (!stop->isVisible() || tried.count(stop))
+                continue;
+            tried.insert(stop);
+            EXPECT_TRUE(ShowsItsFocus(stop)) << Described(stop);
+        }
+    }
+    EXPECT_FALSE(tried.empty());
+    if (tabs)
+        tabs->setCurrentIndex(shownAtFirst);
+}
+
 // Every window, at each of two openings, draws the control that has the
 // focus with its focus frame before any key is pressed, and so does it for
 // the control that Tab moves the focus on to: the dialogs without a default
-// button, where Enter acts on the focused button, above all.
+// button, where Enter acts on the focused button, above all. Tab reaches only
+// controls that show their focus: on every tab page, each Tab stop looks
+// otherwise once it has the focus (the output windows show a run's files).
 TEST_F(Keyboard, EveryOpeningDrawsTheFocusFrame)
 {
     NoWindowsOpen quiet;
-    SimState& s = State();
-    const std::string folder = noFiles.path().toStdString();
-    const QString qfolder = noFiles.path();
+    TempFolder run;
+    WriteRunFiles(run, 3);
+    SimState s = RunState(3);
+    const std::filesystem::path folder = run.Path();
+    const QString qfolder = QString::fromStdString(run.Path().string());
     frmChemProp chem;
     frmHouseProp house;
     const auto confirmChem = [&chem](int operation) {
@@ -585,7 +653,16 @@ TEST_F(Keyboard, EveryOpeningDrawsTheFocusFrame)
         {"frmSimTime", [] { return std::make_unique<frmSimTime>(); }},
         {"frmAbout", [&s] { return std::make_unique<frmAbout>(s); }},
         {"frmPrinterChoice", [] { return std::make_unique<frmPrinterChoice>(); }},
+        {"frmMain",
+         [] {
+             auto main = std::make_unique<frmMain>();
+             main->Form_Load();
+             return main;
+         }},
         {"frmChemPara", [&s] { return std::make_unique<frmChemPara>(s); }},
+        {"frmHousePara", [&s] { return std::make_unique<frmHousePara>(s); }},
+        {"frmConditions", [&s] { return std::make_unique<frmConditions>(s); }},
+        {"frmResultsF", [&] { return std::make_unique<frmResultsF>(s, nullptr, folder); }},
         {"frmResultsT", [&] { return std::make_unique<frmResultsT>(s, nullptr, folder); }},
         {"frmChartsDwello", [&] { return std::make_unique<frmChartsDwello>(s, nullptr, qfolder); }},
         {"frmDiagram", [&] { return std::make_unique<frmDiagram>(s, nullptr, qfolder); }},
@@ -609,6 +686,8 @@ TEST_F(Keyboard, EveryOpeningDrawsTheFocusFrame)
             EXPECT_NE(QApplication::focusWidget(), focus);
             EXPECT_TRUE(DrawnWithFocusFrame(QApplication::focusWidget()))
                 << QApplication::focusWidget()->metaObject()->className();
+            if (opening == 1)
+                ExpectEveryTabStopShowsItsFocus(window.get());
             window->hide();
         }
     }
