@@ -5,7 +5,8 @@
 // switches the tabs from every control, and a hidden tab is out of every
 // key's reach; Space works every check box without a caption; Escape does
 // nothing where there is no Cancel; and each window has the title bar its
-// kind gives it. Tab reaches only controls that show their focus. (The
+// kind gives it. Tab reaches only controls that show their focus: the
+// current cell of a table, always a data cell in view, among them. (The
 // focus after a modal window under a real window manager:
 // test_keyboard_window_manager.cpp.)
 #include "chemical/frmChemProp.h"
@@ -36,6 +37,7 @@
 #include "tests/chemical/DbTestSupport.h"
 #include "tests/shell/ShellTestKit.h"
 #include "tests/views/ViewFixtures.h"
+#include "views/FlexGrid.h"
 #include "views/frmChemPara.h"
 #include "views/frmConditions.h"
 #include "views/frmHousePara.h"
@@ -58,6 +60,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -1008,6 +1011,154 @@ TEST_F(Keyboard, FewerRoomsMoveTheDialogOffATabThatGoes)
     house.cboNumRooms->setEditText(QStringLiteral("1"));
     EXPECT_TRUE(house.SSTab1->isTabVisible(house.SSTab1->currentIndex()));
     EXPECT_FALSE(house.txtArea[2]->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Tab into a control
+
+// The control that Tab reaches from `from` in one step (+1) or that Shift+Tab
+// does (-1), passing over the controls of `skipped`: the nearest one in the
+// focus chain that takes the focus by Tab, shown and enabled.
+QWidget* NeighbourStop(QWidget* from, int step, const std::vector<QRadioButton*>& skipped = {})
+{
+    QWidget* window = from->window();
+    for (QWidget* w = step > 0 ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = step > 0 ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        const bool isSkipped = std::find(skipped.begin(), skipped.end(), w) != skipped.end();
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()
+            && w->isEnabled() && !w->focusProxy() && !isSkipped)
+            return w;
+    }
+    return nullptr;
+}
+
+
+// Presses Tab on the control before `target` or Shift+Tab on the one after it
+// (`step` -1 or +1, passing over `skipped`), and tells where the focus went.
+QWidget* TabInto(QWidget* target, int step, const std::vector<QRadioButton*>& skipped = {})
+{
+    QWidget* from = NeighbourStop(target, step, skipped);
+    if (!from)
+        return nullptr;
+    from->setFocus(Qt::TabFocusReason);
+    QWidget* focus = QApplication::focusWidget();
+    if (step < 0)
+        QTest::keyClick(focus, Qt::Key_Tab);
+    else
+        QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+    return QApplication::focusWidget();
+}
+
+// ---------------------------------------------------------------------------
+// The current cell of the tables
+
+// The current cell of `grid` as the screen shows it, with whatever the grid
+// draws over it.
+QImage CurrentCellShown(FlexGrid* grid)
+{
+    const QRect cell = grid->visualRect(grid->currentIndex()).translated(grid->viewport()->pos());
+    return grid->grab(cell).toImage();
+}
+
+// The current cell of the focused `grid` is a data cell, whole in view, and
+// drawn otherwise than without the focus: its focus frame shows.
+::testing::AssertionResult CurrentCellShows(FlexGrid* grid)
+{
+    const QModelIndex current = grid->currentIndex();
+    if (!grid->hasFocus())
+        return ::testing::AssertionFailure() << "the table lost the focus";
+    if (!current.isValid())
+        return ::testing::AssertionFailure() << "no current cell";
+    const std::string where = "current cell " + std::to_string(current.row()) + ","
+        + std::to_string(current.column());
+    if (current.row() < grid->FixedRows() || current.column() < grid->FixedCols())
+        return ::testing::AssertionFailure() << where << " is a heading";
+    if (!grid->viewport()->rect().contains(grid->visualRect(current)))
+        return ::testing::AssertionFailure() << where << " is out of view";
+    const QImage focused = CurrentCellShown(grid);
+    NeighbourStop(grid, +1)->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = CurrentCellShown(grid);
+    grid->setFocus(Qt::TabFocusReason);
+    if (focused == unfocused)
+        return ::testing::AssertionFailure() << where << " shows no focus frame";
+    return ::testing::AssertionSuccess();
+}
+
+// Every table of the result windows, at each number of results shown: Tab
+// and Shift+Tab into it put its current cell on its first data cell, drawn
+// with its focus frame, and no key moves that cell into the headings or out
+// of view, the heading rows that stay over a scrolling table included.
+TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
+{
+    NoWindowsOpen quiet;
+    TempFolder run;
+    WriteRunFiles(run, 3);
+    SimState s = RunState(3);
+    using MakeResults = std::function<std::unique_ptr<ResultsWindow>()>;
+    const std::pair<const char*, MakeResults> windows[] = {
+        {"frmResultsF", [&] { return std::make_unique<frmResultsF>(s, nullptr, run.Path()); }},
+        {"frmResultsT", [&] { return std::make_unique<frmResultsT>(s, nullptr, run.Path()); }},
+    };
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+    };
+    const Key keys[] = {
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+        {"Page Up", Qt::Key_PageUp},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        {"Up", Qt::Key_Up},
+        {"Left", Qt::Key_Left},
+        {"Page Down", Qt::Key_PageDown},
+        {"Down", Qt::Key_Down},
+        {"End", Qt::Key_End},
+        {"Home", Qt::Key_Home},
+        {"Page Up", Qt::Key_PageUp},
+        {"Up", Qt::Key_Up},
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<ResultsWindow> window = make();
+        ShowActive(*window);
+        for (std::size_t n = 0; n < window->optNumber.size(); ++n) {
+            const int count = ResultsWindow::RowChoices[n];
+            SCOPED_TRACE(count);
+            window->SSTab1->setCurrentIndex(window->SSTab1->count() - 1);
+            window->optNumber[n]->click();
+            int scrolling = 0;
+            for (int page = 0; page < window->SSTab1->count(); ++page) {
+                window->SSTab1->setCurrentIndex(page);
+                for (FlexGrid* grid : window->SSTab1->widget(page)->findChildren<FlexGrid*>()) {
+                    SCOPED_TRACE(window->SSTab1->tabText(page).toStdString());
+                    ASSERT_GT(grid->rowCount(), grid->FixedRows());
+                    scrolling += grid->HasScrollBar() ? 1 : 0;
+                    const QModelIndex first = grid->model()->index(grid->FixedRows(), grid->FixedCols());
+                    for (const int step : {-1, +1}) {
+                        EXPECT_EQ(TabInto(grid, step), grid) << (step < 0 ? "Tab" : "Shift+Tab");
+                        EXPECT_EQ(grid->currentIndex(), first);
+                        EXPECT_TRUE(CurrentCellShows(grid)) << (step < 0 ? "Tab" : "Shift+Tab");
+                    }
+                    for (const Key& key : keys) {
+                        QTest::keyClick(grid, key.key, key.mods);
+                        EXPECT_TRUE(CurrentCellShows(grid)) << key.name;
+                        if (key.key == Qt::Key_Home && key.mods == Qt::ControlModifier) {
+                            EXPECT_EQ(grid->currentIndex(), first) << key.name;
+                        }
+                    }
+                    // A click on the headings above the current cell keeps it.
+                    const QModelIndex current = grid->currentIndex();
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                      QPoint(grid->visualRect(current).center().x(), 2));
+                    EXPECT_EQ(grid->currentIndex(), current);
+                    EXPECT_TRUE(CurrentCellShows(grid)) << "click on a heading";
+                }
+            }
+            // Fugacity, concentration, amount and mass by area; the four
+            // flux tables.
+            EXPECT_EQ(scrolling, count >= 20 ? 4 : 0);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
