@@ -6,15 +6,17 @@
 // key's reach; Space works every check box without a caption; Escape does
 // nothing where there is no Cancel; and each window has the title bar its
 // kind gives it. Tab reaches only controls that show their focus: the
-// current cell of a table, always a data cell in view, among them. (The
-// focus after a modal window under a real window manager:
-// test_keyboard_window_manager.cpp.)
+// chosen option of a group, however it was chosen, and the current cell of
+// a table, always a data cell in view. (The focus after a modal window under
+// a real window manager: test_keyboard_window_manager.cpp.)
+#include "chemical/CancelChemProp.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmdbClarify.h"
 #include "conditions/frmEmis.h"
 #include "conditions/frmInitConc.h"
 #include "conditions/frmSimTime.h"
+#include "house/CancelHouseProp.h"
 #include "house/frmConfirmHouse.h"
 #include "house/frmHouseProp.h"
 #include "output/frmChartsDwello.h"
@@ -62,6 +64,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -1158,6 +1161,177 @@ TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
             // flux tables.
             EXPECT_EQ(scrolling, count >= 20 ? 4 : 0);
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Groups of options
+
+// The options of `window`, one group for each frame that holds options.
+std::vector<std::vector<QRadioButton*>> OptionGroups(QWidget* window)
+{
+    std::vector<std::vector<QRadioButton*>> groups;
+    std::map<QWidget*, std::size_t> frames;
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        const auto [frame, added] = frames.try_emplace(option->parentWidget(), groups.size());
+        if (added)
+            groups.emplace_back();
+        groups[frame->second].push_back(option);
+    }
+    return groups;
+}
+
+// Every group of `window` with a chosen option that is shown and enabled,
+// each tab page in turn: Tab from the control before the group and Shift+Tab
+// from the one after it land on the chosen option, and Space there keeps
+// the choice. Gives the chosen options so tried.
+std::set<QRadioButton*> TabIntoEveryGroup(QWidget* window)
+{
+    std::set<QRadioButton*> tried;
+    auto* tabs = window->findChild<QTabWidget*>();
+    const std::set<int> pages = tabs ? ShownTabs(tabs) : std::set<int>{0};
+    for (int page : pages) {
+        if (tabs)
+            tabs->setCurrentIndex(page);
+        for (const std::vector<QRadioButton*>& group : OptionGroups(window)) {
+            const auto chosen = std::find_if(group.begin(), group.end(),
+                                             [](QRadioButton* o) { return o->isChecked(); });
+            if (chosen == group.end() || tried.count(*chosen) || !(*chosen)->isVisible()
+                || !(*chosen)->isEnabled())
+                continue;
+            QRadioButton* option = *chosen;
+            tried.insert(option);
+            SCOPED_TRACE(Described(option));
+            const QWidget* byTab = TabInto(option, -1, group);
+            EXPECT_EQ(byTab, option) << "Tab landed on " << Described(byTab);
+            const QWidget* byBacktab = TabInto(option, +1, group);
+            EXPECT_EQ(byBacktab, option) << "Shift+Tab landed on " << Described(byBacktab);
+            option->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(option, Qt::Key_Space);
+            EXPECT_TRUE(option->isChecked()) << "Space";
+        }
+    }
+    return tried;
+}
+
+// The user picks `name` from the list of a dialog's name box.
+template <typename Dialog>
+void PickName(Dialog* dialog, QComboBox* names, const char* name, void (Dialog::*click)())
+{
+    names->setCurrentIndex(names->findText(QString::fromLatin1(name)));
+    (dialog->*click)();
+}
+
+// The dialog keeps what it shows (`keep`, as the main window has it do when
+// it opens a finished step again), the user clicks `clicked` one after the
+// other, and Cancel brings the kept entries back; then the dialog opens
+// again.
+void ClickAndCancel(QWidget* dialog, const std::function<void()>& keep,
+                    std::initializer_list<QAbstractButton*> clicked, QPushButton* cancel)
+{
+    State().TakeOriginals = true;
+    keep();
+    for (QAbstractButton* button : clicked) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(button->isChecked());
+    }
+    cancel->click();
+    ASSERT_FALSE(dialog->isVisible());
+    ShowActive(*dialog);
+}
+
+// Whatever chose an option, the program or the user by the mouse, the arrow
+// keys or Tab, Tab into its group lands on it: the chosen option is the
+// group's Tab stop, in every window with groups of options.
+TEST_F(Keyboard, TabIntoAGroupOfOptionsLandsOnTheChosenOne)
+{
+    NoWindowsOpen quiet;
+    SimState& s = State();
+    const QString folder = noFiles.path();
+    using Chooser = std::function<QRadioButton*(QWidget*)>;
+    struct Choice {
+        const char* what;
+        Make make;
+        // What the program, or the user and then the program, did once the
+        // window was shown.
+        std::function<void(QWidget*)> act;
+        Chooser chosen;  // an option that must be chosen then
+    };
+    const auto house = [](QWidget* w) { return static_cast<frmHouseProp*>(w); };
+    const auto chem = [](QWidget* w) { return static_cast<frmChemProp*>(w); };
+    const auto emis = [](QWidget* w) { return static_cast<frmEmis*>(w); };
+    const Choice choices[] = {
+        {"house loaded: bathroom Yes", [] { return std::make_unique<frmHouseProp>(); }, {},
+         [house](QWidget* w) { return house(w)->optBath[1]; }},
+        {"house picked: bathroom No", [] { return std::make_unique<frmHouseProp>(); },
+         [house](QWidget* w) {
+             house(w)->optBath[1]->setFocus(Qt::TabFocusReason);
+             PickName(house(w), house(w)->cboHouseName, "Halvik Environment", &frmHouseProp::cboHouseName_Click);
+         },
+         [house](QWidget* w) { return house(w)->optBath[0]; }},
+        {"house: Cancel brings bathroom Yes back", [] { return std::make_unique<frmHouseProp>(); },
+         [house](QWidget* w) {
+             frmHouseProp* f = house(w);
+             ClickAndCancel(f, [f] { CancelHouseProp(*f); }, {f->optBath[0]}, f->cmdHP_Canc);
+         },
+         [house](QWidget* w) { return house(w)->optBath[1]; }},
+        {"chemical loaded: Kow, and the solubility and vapour pressure",
+         [] { return std::make_unique<frmChemProp>(); }, {},
+         [chem](QWidget* w) { return chem(w)->optKaw[2]; }},
+        {"chemical picked: Henry's law constant", [] { return std::make_unique<frmChemProp>(); },
+         [chem](QWidget* w) {
+             chem(w)->optKaw[2]->setFocus(Qt::TabFocusReason);
+             PickName(chem(w), chem(w)->cboChemName, "Chloroform", &frmChemProp::cboChemName_Click);
+         },
+         [chem](QWidget* w) { return chem(w)->optKaw[1]; }},
+        {"chemical: Cancel brings Kow back", [] { return std::make_unique<frmChemProp>(); },
+         [chem](QWidget* w) {
+             frmChemProp* d = chem(w);
+             ClickAndCancel(d, [d] { CancelChemProp(*d); }, {d->optPart[0], d->optKaw[0]}, d->cdmCPCanc);
+         },
+         [chem](QWidget* w) { return chem(w)->optPart[1]; }},
+        {"emissions: Default shower", [] { return std::make_unique<frmEmis>(); },
+         [emis](QWidget* w) {
+             emis(w)->optWaterUseType[WaterUseType::NoEmission]->setFocus(Qt::TabFocusReason);
+             emis(w)->Command1->click();
+         },
+         [emis](QWidget* w) { return emis(w)->optWaterUseType[WaterUseType::Shower]; }},
+        {"emissions: Cancel brings no emission back", [] { return std::make_unique<frmEmis>(); },
+         [emis](QWidget* w) {
+             // The dialog keeps its entries by itself.
+             ClickAndCancel(w, [] {}, {emis(w)->Source[0][0].optConst}, emis(w)->cmdE_Canc);
+         },
+         [emis](QWidget* w) { return emis(w)->Source[0][0].optNoEmis; }},
+        {"transport results: one unit for the four flux tables",
+         [&s, folder] { return std::make_unique<frmResultsT>(s, nullptr, folder.toStdString()); },
+         [](QWidget* w) {
+             auto* t = static_cast<frmResultsT*>(w);
+             t->SSTab1->setCurrentIndex(1);
+             t->optAdvectUnits[0]->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(t->optAdvectUnits[0], Qt::Key_Down);
+             ASSERT_TRUE(t->optAdvectUnits[1]->isChecked());
+         },
+         [](QWidget* w) { return static_cast<frmResultsT*>(w)->optEmisUnits[1]; }},
+        {"fate results loaded", [&s, folder] { return std::make_unique<frmResultsF>(s, nullptr, folder.toStdString()); },
+         {}, [](QWidget* w) { return static_cast<frmResultsF*>(w)->optNumber[0]; }},
+        {"house parameters loaded", [&s] { return std::make_unique<frmHousePara>(s); }, {},
+         [](QWidget* w) { return static_cast<frmHousePara*>(w)->optRoom[0]; }},
+        {"conditions loaded", [&s] { return std::make_unique<frmConditions>(s); }, {},
+         [](QWidget* w) { return static_cast<frmConditions*>(w)->optRoom[0]; }},
+        {"chart loaded", [&s, folder] { return std::make_unique<frmChartsDwello>(s, nullptr, folder); }, {},
+         [](QWidget* w) { return static_cast<frmChartsDwello*>(w)->OptResult[0]; }},
+        {"save dialog loaded", [&s, folder] { return std::make_unique<frmSaveFile>(s, nullptr, folder); }, {},
+         [](QWidget* w) { return static_cast<frmSaveFile*>(w)->OptFile[SaveFileKind::FullResults]; }},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<QWidget> window = c.make();
+        ShowActive(*window);
+        if (c.act)
+            c.act(window.get());
+        QRadioButton* chosen = c.chosen(window.get());
+        ASSERT_TRUE(chosen->isChecked());
+        EXPECT_EQ(TabIntoEveryGroup(window.get()).count(chosen), 1u);
     }
 }
 
