@@ -218,10 +218,6 @@ void frmChemProp::BuildControls()
     EnterPressesFocusedButton(this, cmdCPOK);
 
     // No option is selected when the dialog is created.
-    for (QRadioButton* option : optPart)
-        option->setAutoExclusive(false);
-    for (QRadioButton* option : optKaw)
-        option->setAutoExclusive(false);
     fmKow->setVisible(false);
 
     for (QWidget* w : findChildren<QWidget*>())
@@ -237,13 +233,12 @@ void frmChemProp::ConnectHandlers()
     for (int i = 0; i < 2; ++i)
         connect(optPart[i], &QRadioButton::clicked, this, [this, i] {
             // A click selects its option, also the one already selected.
-            optPart[i]->setChecked(true);
-            optPart[1 - i]->setChecked(false);
+            CheckOption(optPart, i);
             optPart_Click(i);
         });
     for (int i = 0; i < 3; ++i)
         connect(optKaw[i], &QRadioButton::clicked, this, [this, i] {
-            optKaw[i]->setChecked(true);
+            CheckOption(optKaw, i);
             optKaw_Click(i);
         });
     for (int i = 0; i < 5; ++i) {
@@ -405,8 +400,7 @@ std::optional<int> frmChemProp::SelectedKaw() const
 void frmChemProp::SelectPart(std::optional<int> index)
 {
     const bool changed = SelectedPart() != index;
-    for (int i = 0; i < 2; ++i)
-        optPart[i]->setChecked(index == i);
+    CheckOption(optPart, index);
     if (index && changed)
         optPart_Click(*index);
 }
@@ -414,8 +408,7 @@ void frmChemProp::SelectPart(std::optional<int> index)
 void frmChemProp::SelectKaw(std::optional<int> index)
 {
     const bool changed = SelectedKaw() != index;
-    for (int i = 0; i < 3; ++i)
-        optKaw[i]->setChecked(index == i);
+    CheckOption(optKaw, index);
     if (index && changed)
         optKaw_Click(*index);
 }
@@ -429,8 +422,7 @@ void frmChemProp::optPart_Click(int index)
 
 void frmChemProp::optKaw_Click(int index)
 {
-    for (int i = 0; i < 3; ++i)
-        optKaw[i]->setChecked(i == index);
+    CheckOption(optKaw, index);
     for (int i = 0; i < 5; ++i) {
         const bool on = index < 2 ? i == index : i >= 2;
         txtKaw[i]->setEnabled(on);

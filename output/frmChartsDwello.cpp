@@ -208,6 +208,10 @@ void frmChartsDwello::BuildControls()
     chrtDwello = new QChartView(chart_, this);
     chrtDwello->setRenderHint(QPainter::Antialiasing);
     chrtDwello->setFrameShape(QFrame::StyledPanel);
+    // The chart answers no key, so it takes no focus; hidden (no box ticked)
+    // it keeps its place, and the name frames above it theirs.
+    chrtDwello->setFocusPolicy(Qt::NoFocus);
+    keepPlace(chrtDwello);
     right->addWidget(chrtDwello, 1);
 }
 

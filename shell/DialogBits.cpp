@@ -60,6 +60,22 @@ std::optional<int> CheckedOption(std::span<QRadioButton* const> group)
     return std::nullopt;
 }
 
+void CheckOption(std::span<QRadioButton* const> group, std::optional<int> index)
+{
+    if (index) {
+        group[static_cast<std::size_t>(*index)]->setChecked(true);
+        return;
+    }
+    for (QRadioButton* option : group) {
+        if (!option->isChecked())
+            continue;
+        // The checked option of an exclusive group stays checked otherwise.
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
 void SetModalRunner(ModalRunner runner)
 {
     Runner() = std::move(runner);

@@ -45,6 +45,9 @@ NameFault JudgeName(const QString& name);
 // The index of the checked button of a group of option buttons, empty when
 // none is (what a Cancel must bring back beside the texts).
 std::optional<int> CheckedOption(std::span<QRadioButton* const> group);
+// Checks option `index` of a group of auto-exclusive option buttons, or none
+// of them when it is empty (which the buttons refuse to do by themselves).
+void CheckOption(std::span<QRadioButton* const> group, std::optional<int> index);
 
 // ---- Modal dialogs ----
 // Shows `dialog` modally and gives its result code. The dialogs of the

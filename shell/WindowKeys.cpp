@@ -1,6 +1,8 @@
 #include "shell/WindowKeys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
@@ -135,6 +137,39 @@ QObject* EdgeOf(const QWidget* window)
     return window->findChild<QObject*>(QString::fromLatin1(kEdgeName), Qt::FindDirectChildrenOnly);
 }
 
+// The options that exclude each other with `option`, itself included: the
+// buttons of its exclusive button group, or else the auto-exclusive buttons
+// of its parent that belong to no group. Empty for a button of no exclusive
+// group.
+QList<QAbstractButton*> ExclusiveGroupOf(QAbstractButton* option)
+{
+    if (QButtonGroup* group = option->group())
+        return group->exclusive() ? group->buttons() : QList<QAbstractButton*>{};
+    QList<QAbstractButton*> options;
+    if (!option->autoExclusive() || !option->parentWidget())
+        return options;
+    for (QAbstractButton* sibling :
+         option->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (sibling->autoExclusive() && !sibling->group())
+            options.append(sibling);
+    return options;
+}
+
+// Makes the checked `option` the one Tab stop of its group, as Qt does for
+// the option that gets the focus; the others keep the click.
+void MakeGroupTabStop(QAbstractButton* option)
+{
+    if (!option->isChecked())
+        return;
+    for (QAbstractButton* member : ExclusiveGroupOf(option)) {
+        if (!member->isCheckable())
+            continue;
+        const Qt::FocusPolicy policy = member->focusPolicy();
+        member->setFocusPolicy(member == option ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
 // The rules every window follows, watched for on the application: it sees
 // each event before the widget it is meant for.
 class WindowRules : public QObject {
@@ -154,6 +189,10 @@ protected:
             return false;
         case QEvent::KeyPress:
             return SwitchTabs(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::Polish:
+            if (auto* option = qobject_cast<QAbstractButton*>(watched))
+                FollowChosenOption(option);
+            return false;
         default:
             return false;
         }
@@ -164,6 +203,19 @@ private:
     {
         return widget->isWindow() && widget->isModal() && widget->windowType() != Qt::Popup
             && widget->windowType() != Qt::ToolTip;
+    }
+
+    // An option is polished once it is complete and before it is first
+    // shown: from then on the option checked, by whatever means, becomes its
+    // group's Tab stop. Qt moves the Tab stop only with the focus, which a
+    // check made by the program does not move.
+    void FollowChosenOption(QAbstractButton* option)
+    {
+        MakeGroupTabStop(option);
+        connect(option, &QAbstractButton::toggled, this, [option](bool checked) {
+            if (checked)
+                MakeGroupTabStop(option);
+        });
     }
 
     // The style draws a focus frame only in a window that has seen the

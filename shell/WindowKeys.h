@@ -17,13 +17,18 @@
 //  - In a window with one tab control, Ctrl+Tab and Ctrl+Shift+Tab switch its
 //    tabs from any of the window's controls, not only from within the tab
 //    control.
+//  - Tab and Shift+Tab into a group of options land on its chosen option,
+//    however it came to be chosen: by a click, by the arrow keys, or by the
+//    program (a loaded record, a default button, a Cancel that restores the
+//    entries). The chosen option is the group's one Tab stop; a group with no
+//    option chosen keeps the Tab stops it had.
 //  - A window either has a title bar with exactly the buttons it should have,
 //    or none at all; a window without a title bar is named by its own title
 //    band and gets a thin drawn edge, so that it stands apart from the
 //    window under it.
 //
-// The rules on the focus frame, on the activation after a modal window and on
-// Ctrl+Tab hold in every window of the program, message boxes and the file
+// The rules on the focus frame, on the activation after a modal window, on
+// Ctrl+Tab and on the groups of options hold in every window of the program, message boxes and the file
 // and print dialogs included, from the construction of the application
 // object on (in the program and in every test alike); the others come with
 // the calls below.

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QScrollBar>
@@ -92,6 +93,7 @@ void FlexGrid::Shape(int rows, int cols)
     scrollToTop();
     ApplyWidths();
     UpdateFixedRowsView();
+    StartOnFirstDataCell();
 }
 
 void FlexGrid::SetColWidthTwips(int col, int twips)
@@ -151,6 +153,19 @@ void FlexGrid::SetFixed(int rows, int cols)
             if (QTableWidgetItem* it = item(row, col))
                 ApplyCellLook(it, row, col);
     UpdateFixedRowsView();
+    StartOnFirstDataCell();
+}
+
+QModelIndex FlexGrid::InData(const QModelIndex& index) const
+{
+    if (!index.isValid() || fixedRows_ >= rowCount() || fixedCols_ >= columnCount())
+        return index;
+    return model()->index(std::max(index.row(), fixedRows_), std::max(index.column(), fixedCols_));
+}
+
+void FlexGrid::StartOnFirstDataCell()
+{
+    selectionModel()->setCurrentIndex(InData(model()->index(0, 0)), QItemSelectionModel::NoUpdate);
 }
 
 void FlexGrid::ApplyCellLook(QTableWidgetItem* it, int row, int col) const
@@ -311,6 +326,49 @@ void FlexGrid::UpdateFixedRowsView()
     fixedRowsView_->scrollToTop();
     fixedRowsView_->show();
     fixedRowsView_->raise();
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    return InData(QTableWidget::moveCursor(cursorAction, modifiers));
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableWidget::scrollTo(index, hint);
+    // A row that came into view under the heading rows is brought down
+    // below them.
+    if (!HeadingRowsOver() || !index.isValid() || index.row() < fixedRows_)
+        return;
+    const int top = rowAt(0);
+    if (top >= 0 && index.row() < top + fixedRows_)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (top + fixedRows_ - index.row()));
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    // The current cell may have scrolled out of sight since the grid last
+    // had the focus.
+    if (currentIndex().isValid() && event->reason() != Qt::MouseFocusReason)
+        scrollTo(currentIndex());
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const int row = rowAt(at.y());
+    const int column = columnAt(at.x());
+    const bool heading = (HeadingRowsOver() && at.y() < RowHeightPx() * fixedRows_)
+        || (row >= 0 && row < fixedRows_) || (column >= 0 && column < fixedCols_);
+    if (heading) {
+        // A click on a heading gives the grid the focus and keeps its
+        // current cell.
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)

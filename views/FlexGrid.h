@@ -21,6 +21,13 @@
 //  - Keys: the arrow keys move from cell to cell; Tab and Shift+Tab leave the
 //    grid for the window's next or previous control, and Ctrl+Tab reaches
 //    the tab control that holds the grid.
+//  - The current cell, drawn with its focus frame while the grid has the
+//    focus, is a data cell (below the fixed rows and right of the fixed
+//    columns) wherever the grid has one: it starts on the first data cell
+//    each time the grid is shaped, no key moves it into the headings, and
+//    a click on a heading leaves it where it is. It is always in view, never
+//    under the heading rows that stay over a scrolling grid. A grid of
+//    headings alone has its first cell for current cell.
 //  - A GridRoom holds a grid on a page and keeps the room the grid takes
 //    when it scrolls, so that a grid that gets its scroll bar never makes
 //    the page (and its window) grow.
@@ -107,11 +114,16 @@ public:
     // Height of one row in pixels.
     int RowHeightPx() const;
 
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     // FitAllRows or FitVisibleRows has given the grid its size.
     void sizeFitted();
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
@@ -123,6 +135,12 @@ private:
     void ApplyWidths();
     void Resize(QSize size);
     void UpdateFixedRowsView();
+    // Heading rows drawn over the top of the scrolling rows.
+    bool HeadingRowsOver() const { return fixedRows_ > 0 && scrollBar_; }
+    // The data cell nearest to `index`; `index` itself in a grid without
+    // data cells.
+    QModelIndex InData(const QModelIndex& index) const;
+    void StartOnFirstDataCell();
 
     std::vector<int> widthsTwips_;
     std::vector<Align> aligns_;

@@ -5,6 +5,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QGroupBox>
+#include <QLayout>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -407,10 +409,19 @@ TEST_F(ChartWindow, ClearingEveryBoxHidesTheChart)
 {
     Open(1, false);
     auto& w = *window;
+    w.show();
+    // The chemical's and the house's names keep their frames and places.
+    const auto names = [&w] {
+        w.layout()->activate();
+        return std::vector<QRect>{w.fmChemName->geometry(), w.fmHouseName->geometry(),
+                                  w.lblChemName->geometry(), w.lblHouseName->geometry()};
+    };
+    const std::vector<QRect> withChart = names();
     for (int m = 1; m <= 4; ++m)
         Click(w.chkComp[ChartBox(0, m)]);
     EXPECT_TRUE(w.chrtDwello->isHidden());
     EXPECT_TRUE(w.Chart()->series().isEmpty());
+    EXPECT_EQ(names(), withChart);
     Click(w.chkComp[ChartAirCirculatorBox]);
     EXPECT_FALSE(w.chrtDwello->isHidden());
     EXPECT_EQ(ChartNames(w.Chart()), QStringList({"AC"}));

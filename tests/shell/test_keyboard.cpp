@@ -5,14 +5,18 @@
 // switches the tabs from every control, and a hidden tab is out of every
 // key's reach; Space works every check box without a caption; Escape does
 // nothing where there is no Cancel; and each window has the title bar its
-// kind gives it. (The focus after a modal window under a real window
-// manager: test_keyboard_window_manager.cpp.)
+// kind gives it. Tab reaches only controls that show their focus: the
+// chosen option of a group, however it was chosen, and the current cell of
+// a table, always a data cell in view. (The focus after a modal window under
+// a real window manager: test_keyboard_window_manager.cpp.)
+#include "chemical/CancelChemProp.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmdbClarify.h"
 #include "conditions/frmEmis.h"
 #include "conditions/frmInitConc.h"
 #include "conditions/frmSimTime.h"
+#include "house/CancelHouseProp.h"
 #include "house/frmConfirmHouse.h"
 #include "house/frmHouseProp.h"
 #include "output/frmChartsDwello.h"
@@ -34,6 +38,8 @@
 #include "shell/frmSplash.h"
 #include "tests/chemical/DbTestSupport.h"
 #include "tests/shell/ShellTestKit.h"
+#include "tests/views/ViewFixtures.h"
+#include "views/FlexGrid.h"
 #include "views/frmChemPara.h"
 #include "views/frmConditions.h"
 #include "views/frmHousePara.h"
@@ -42,6 +48,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +62,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -526,16 +535,81 @@ TEST_F(Keyboard, EveryOpeningPutsTheFocusOnTheDialogsFirstControl)
     }
 }
 
+// A control as a test failure names it: its class, its caption and the
+// title of its frame.
+std::string Described(const QWidget* control)
+{
+    if (!control)
+        return "nothing";
+    QString text = QString::fromLatin1(control->metaObject()->className());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        text += QStringLiteral(" \"%1\"").arg(button->text());
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control->parentWidget()))
+        text += QStringLiteral(" in \"%1\"").arg(frame->title());
+    return text.toStdString();
+}
+
+// The shown tabs of `tabs` and the Tab stops of `window` (below, with the
+// keys of the tab controls).
+std::set<int> ShownTabs(QTabWidget* tabs);
+std::vector<QWidget*> TabStops(QWidget* window);
+
+// Whether `control` looks otherwise with the focus than without it. The
+// style draws the default button alike while it has the focus and while a
+// control that is no button has it (Enter presses it then): the default
+// button is seen without the focus while another button has it.
+bool ShowsItsFocus(QWidget* control)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+    if (auto* button = qobject_cast<QPushButton*>(control); button && button->isDefault())
+        for (QPushButton* other : control->window()->findChildren<QPushButton*>())
+            if (other != button && other->isVisible() && other->isEnabled()) {
+                other->setFocus(Qt::TabFocusReason);
+                break;
+            }
+    const QImage without = control->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    const QImage with = control->grab().toImage();
+    return control->hasFocus() && with != without;
+}
+
+// Each Tab stop of `window` that is shown, on every tab page, looks otherwise
+// once it has the focus.
+void ExpectEveryTabStopShowsItsFocus(QWidget* window)
+{
+    auto* tabs = window->findChild<QTabWidget*>();
+    const int shownAtFirst = tabs ? tabs->currentIndex() : 0;
+    std::set<QWidget*> tried;
+    for (int page : tabs ? ShownTabs(tabs) : std::set<int>{0}) {
+        if (tabs)
+            tabs->setCurrentIndex(page);
+        for (QWidget* stop : TabStops(window)) {
+            if (!stop->isVisible() || tried.count(stop))
+                continue;
+            tried.insert(stop);
+            EXPECT_TRUE(ShowsItsFocus(stop)) << Described(stop);
+        }
+    }
+    EXPECT_FALSE(tried.empty());
+    if (tabs)
+        tabs->setCurrentIndex(shownAtFirst);
+}
+
 // Every window, at each of two openings, draws the control that has the
 // focus with its focus frame before any key is pressed, and so does it for
 // the control that Tab moves the focus on to: the dialogs without a default
-// button, where Enter acts on the focused button, above all.
+// button, where Enter acts on the focused button, above all. Tab reaches only
+// controls that show their focus: on every tab page, each Tab stop looks
+// otherwise once it has the focus (the output windows show a run's files).
 TEST_F(Keyboard, EveryOpeningDrawsTheFocusFrame)
 {
     NoWindowsOpen quiet;
-    SimState& s = State();
-    const std::string folder = noFiles.path().toStdString();
-    const QString qfolder = noFiles.path();
+    TempFolder run;
+    WriteRunFiles(run, 3);
+    SimState s = RunState(3);
+    const std::filesystem::path folder = run.Path();
+    const QString qfolder = QString::fromStdString(run.Path().string());
     frmChemProp chem;
     frmHouseProp house;
     const auto confirmChem = [&chem](int operation) {
@@ -585,7 +659,16 @@ TEST_F(Keyboard, EveryOpeningDrawsTheFocusFrame)
         {"frmSimTime", [] { return std::make_unique<frmSimTime>(); }},
         {"frmAbout", [&s] { return std::make_unique<frmAbout>(s); }},
         {"frmPrinterChoice", [] { return std::make_unique<frmPrinterChoice>(); }},
+        {"frmMain",
+         [] {
+             auto main = std::make_unique<frmMain>();
+             main->Form_Load();
+             return main;
+         }},
         {"frmChemPara", [&s] { return std::make_unique<frmChemPara>(s); }},
+        {"frmHousePara", [&s] { return std::make_unique<frmHousePara>(s); }},
+        {"frmConditions", [&s] { return std::make_unique<frmConditions>(s); }},
+        {"frmResultsF", [&] { return std::make_unique<frmResultsF>(s, nullptr, folder); }},
         {"frmResultsT", [&] { return std::make_unique<frmResultsT>(s, nullptr, folder); }},
         {"frmChartsDwello", [&] { return std::make_unique<frmChartsDwello>(s, nullptr, qfolder); }},
         {"frmDiagram", [&] { return std::make_unique<frmDiagram>(s, nullptr, qfolder); }},
@@ -609,6 +692,8 @@ TEST_F(Keyboard, EveryOpeningDrawsTheFocusFrame)
             EXPECT_NE(QApplication::focusWidget(), focus);
             EXPECT_TRUE(DrawnWithFocusFrame(QApplication::focusWidget()))
                 << QApplication::focusWidget()->metaObject()->className();
+            if (opening == 1)
+                ExpectEveryTabStopShowsItsFocus(window.get());
             window->hide();
         }
     }
@@ -929,6 +1014,325 @@ TEST_F(Keyboard, FewerRoomsMoveTheDialogOffATabThatGoes)
     house.cboNumRooms->setEditText(QStringLiteral("1"));
     EXPECT_TRUE(house.SSTab1->isTabVisible(house.SSTab1->currentIndex()));
     EXPECT_FALSE(house.txtArea[2]->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Tab into a control
+
+// The control that Tab reaches from `from` in one step (+1) or that Shift+Tab
+// does (-1), passing over the controls of `skipped`: the nearest one in the
+// focus chain that takes the focus by Tab, shown and enabled.
+QWidget* NeighbourStop(QWidget* from, int step, const std::vector<QRadioButton*>& skipped = {})
+{
+    QWidget* window = from->window();
+    for (QWidget* w = step > 0 ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = step > 0 ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        const bool isSkipped = std::find(skipped.begin(), skipped.end(), w) != skipped.end();
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()
+            && w->isEnabled() && !w->focusProxy() && !isSkipped)
+            return w;
+    }
+    return nullptr;
+}
+
+
+// Presses Tab on the control before `target` or Shift+Tab on the one after it
+// (`step` -1 or +1, passing over `skipped`), and tells where the focus went.
+QWidget* TabInto(QWidget* target, int step, const std::vector<QRadioButton*>& skipped = {})
+{
+    QWidget* from = NeighbourStop(target, step, skipped);
+    if (!from)
+        return nullptr;
+    from->setFocus(Qt::TabFocusReason);
+    QWidget* focus = QApplication::focusWidget();
+    if (step < 0)
+        QTest::keyClick(focus, Qt::Key_Tab);
+    else
+        QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+    return QApplication::focusWidget();
+}
+
+// ---------------------------------------------------------------------------
+// The current cell of the tables
+
+// The current cell of `grid` as the screen shows it, with whatever the grid
+// draws over it.
+QImage CurrentCellShown(FlexGrid* grid)
+{
+    const QRect cell = grid->visualRect(grid->currentIndex()).translated(grid->viewport()->pos());
+    return grid->grab(cell).toImage();
+}
+
+// The current cell of the focused `grid` is a data cell, whole in view, and
+// drawn otherwise than without the focus: its focus frame shows.
+::testing::AssertionResult CurrentCellShows(FlexGrid* grid)
+{
+    const QModelIndex current = grid->currentIndex();
+    if (!grid->hasFocus())
+        return ::testing::AssertionFailure() << "the table lost the focus";
+    if (!current.isValid())
+        return ::testing::AssertionFailure() << "no current cell";
+    const std::string where = "current cell " + std::to_string(current.row()) + ","
+        + std::to_string(current.column());
+    if (current.row() < grid->FixedRows() || current.column() < grid->FixedCols())
+        return ::testing::AssertionFailure() << where << " is a heading";
+    if (!grid->viewport()->rect().contains(grid->visualRect(current)))
+        return ::testing::AssertionFailure() << where << " is out of view";
+    const QImage focused = CurrentCellShown(grid);
+    NeighbourStop(grid, +1)->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = CurrentCellShown(grid);
+    grid->setFocus(Qt::TabFocusReason);
+    if (focused == unfocused)
+        return ::testing::AssertionFailure() << where << " shows no focus frame";
+    return ::testing::AssertionSuccess();
+}
+
+// Every table of the result windows, at each number of results shown: Tab
+// and Shift+Tab into it put its current cell on its first data cell, drawn
+// with its focus frame, and no key moves that cell into the headings or out
+// of view, the heading rows that stay over a scrolling table included.
+TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
+{
+    NoWindowsOpen quiet;
+    TempFolder run;
+    WriteRunFiles(run, 3);
+    SimState s = RunState(3);
+    using MakeResults = std::function<std::unique_ptr<ResultsWindow>()>;
+    const std::pair<const char*, MakeResults> windows[] = {
+        {"frmResultsF", [&] { return std::make_unique<frmResultsF>(s, nullptr, run.Path()); }},
+        {"frmResultsT", [&] { return std::make_unique<frmResultsT>(s, nullptr, run.Path()); }},
+    };
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+    };
+    const Key keys[] = {
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+        {"Page Up", Qt::Key_PageUp},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        {"Up", Qt::Key_Up},
+        {"Left", Qt::Key_Left},
+        {"Page Down", Qt::Key_PageDown},
+        {"Down", Qt::Key_Down},
+        {"End", Qt::Key_End},
+        {"Home", Qt::Key_Home},
+        {"Page Up", Qt::Key_PageUp},
+        {"Up", Qt::Key_Up},
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<ResultsWindow> window = make();
+        ShowActive(*window);
+        for (std::size_t n = 0; n < window->optNumber.size(); ++n) {
+            const int count = ResultsWindow::RowChoices[n];
+            SCOPED_TRACE(count);
+            window->SSTab1->setCurrentIndex(window->SSTab1->count() - 1);
+            window->optNumber[n]->click();
+            int scrolling = 0;
+            for (int page = 0; page < window->SSTab1->count(); ++page) {
+                window->SSTab1->setCurrentIndex(page);
+                for (FlexGrid* grid : window->SSTab1->widget(page)->findChildren<FlexGrid*>()) {
+                    SCOPED_TRACE(window->SSTab1->tabText(page).toStdString());
+                    ASSERT_GT(grid->rowCount(), grid->FixedRows());
+                    scrolling += grid->HasScrollBar() ? 1 : 0;
+                    const QModelIndex first = grid->model()->index(grid->FixedRows(), grid->FixedCols());
+                    for (const int step : {-1, +1}) {
+                        EXPECT_EQ(TabInto(grid, step), grid) << (step < 0 ? "Tab" : "Shift+Tab");
+                        EXPECT_EQ(grid->currentIndex(), first);
+                        EXPECT_TRUE(CurrentCellShows(grid)) << (step < 0 ? "Tab" : "Shift+Tab");
+                    }
+                    for (const Key& key : keys) {
+                        QTest::keyClick(grid, key.key, key.mods);
+                        EXPECT_TRUE(CurrentCellShows(grid)) << key.name;
+                        if (key.key == Qt::Key_Home && key.mods == Qt::ControlModifier) {
+                            EXPECT_EQ(grid->currentIndex(), first) << key.name;
+                        }
+                    }
+                    // A click on the headings above the current cell keeps it.
+                    const QModelIndex current = grid->currentIndex();
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                      QPoint(grid->visualRect(current).center().x(), 2));
+                    EXPECT_EQ(grid->currentIndex(), current);
+                    EXPECT_TRUE(CurrentCellShows(grid)) << "click on a heading";
+                }
+            }
+            // Fugacity, concentration, amount and mass by area; the four
+            // flux tables.
+            EXPECT_EQ(scrolling, count >= 20 ? 4 : 0);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Groups of options
+
+// The options of `window`, one group for each frame that holds options.
+std::vector<std::vector<QRadioButton*>> OptionGroups(QWidget* window)
+{
+    std::vector<std::vector<QRadioButton*>> groups;
+    std::map<QWidget*, std::size_t> frames;
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        const auto [frame, added] = frames.try_emplace(option->parentWidget(), groups.size());
+        if (added)
+            groups.emplace_back();
+        groups[frame->second].push_back(option);
+    }
+    return groups;
+}
+
+// Every group of `window` with a chosen option that is shown and enabled,
+// each tab page in turn: Tab from the control before the group and Shift+Tab
+// from the one after it land on the chosen option, and Space there keeps
+// the choice. Gives the chosen options so tried.
+std::set<QRadioButton*> TabIntoEveryGroup(QWidget* window)
+{
+    std::set<QRadioButton*> tried;
+    auto* tabs = window->findChild<QTabWidget*>();
+    const std::set<int> pages = tabs ? ShownTabs(tabs) : std::set<int>{0};
+    for (int page : pages) {
+        if (tabs)
+            tabs->setCurrentIndex(page);
+        for (const std::vector<QRadioButton*>& group : OptionGroups(window)) {
+            const auto chosen = std::find_if(group.begin(), group.end(),
+                                             [](QRadioButton* o) { return o->isChecked(); });
+            if (chosen == group.end() || tried.count(*chosen) || !(*chosen)->isVisible()
+                || !(*chosen)->isEnabled())
+                continue;
+            QRadioButton* option = *chosen;
+            tried.insert(option);
+            SCOPED_TRACE(Described(option));
+            const QWidget* byTab = TabInto(option, -1, group);
+            EXPECT_EQ(byTab, option) << "Tab landed on " << Described(byTab);
+            const QWidget* byBacktab = TabInto(option, +1, group);
+            EXPECT_EQ(byBacktab, option) << "Shift+Tab landed on " << Described(byBacktab);
+            option->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(option, Qt::Key_Space);
+            EXPECT_TRUE(option->isChecked()) << "Space";
+        }
+    }
+    return tried;
+}
+
+// The user picks `name` from the list of a dialog's name box.
+template <typename Dialog>
+void PickName(Dialog* dialog, QComboBox* names, const char* name, void (Dialog::*click)())
+{
+    names->setCurrentIndex(names->findText(QString::fromLatin1(name)));
+    (dialog->*click)();
+}
+
+// The dialog keeps what it shows (`keep`, as the main window has it do when
+// it opens a finished step again), the user clicks `clicked` one after the
+// other, and Cancel brings the kept entries back; then the dialog opens
+// again.
+void ClickAndCancel(QWidget* dialog, const std::function<void()>& keep,
+                    std::initializer_list<QAbstractButton*> clicked, QPushButton* cancel)
+{
+    State().TakeOriginals = true;
+    keep();
+    for (QAbstractButton* button : clicked) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(button->isChecked());
+    }
+    cancel->click();
+    ASSERT_FALSE(dialog->isVisible());
+    ShowActive(*dialog);
+}
+
+// Whatever chose an option, the program or the user by the mouse, the arrow
+// keys or Tab, Tab into its group lands on it: the chosen option is the
+// group's Tab stop, in every window with groups of options.
+TEST_F(Keyboard, TabIntoAGroupOfOptionsLandsOnTheChosenOne)
+{
+    NoWindowsOpen quiet;
+    SimState& s = State();
+    const QString folder = noFiles.path();
+    using Chooser = std::function<QRadioButton*(QWidget*)>;
+    struct Choice {
+        const char* what;
+        Make make;
+        // What the program, or the user and then the program, did once the
+        // window was shown.
+        std::function<void(QWidget*)> act;
+        Chooser chosen;  // an option that must be chosen then
+    };
+    const auto house = [](QWidget* w) { return static_cast<frmHouseProp*>(w); };
+    const auto chem = [](QWidget* w) { return static_cast<frmChemProp*>(w); };
+    const auto emis = [](QWidget* w) { return static_cast<frmEmis*>(w); };
+    const Choice choices[] = {
+        {"house loaded: bathroom Yes", [] { return std::make_unique<frmHouseProp>(); }, {},
+         [house](QWidget* w) { return house(w)->optBath[1]; }},
+        {"house picked: bathroom No", [] { return std::make_unique<frmHouseProp>(); },
+         [house](QWidget* w) {
+             house(w)->optBath[1]->setFocus(Qt::TabFocusReason);
+             PickName(house(w), house(w)->cboHouseName, "Halvik Environment", &frmHouseProp::cboHouseName_Click);
+         },
+         [house](QWidget* w) { return house(w)->optBath[0]; }},
+        {"house: Cancel brings bathroom Yes back", [] { return std::make_unique<frmHouseProp>(); },
+         [house](QWidget* w) {
+             frmHouseProp* f = house(w);
+             ClickAndCancel(f, [f] { CancelHouseProp(*f); }, {f->optBath[0]}, f->cmdHP_Canc);
+         },
+         [house](QWidget* w) { return house(w)->optBath[1]; }},
+        {"chemical loaded: Kow, and the solubility and vapour pressure",
+         [] { return std::make_unique<frmChemProp>(); }, {},
+         [chem](QWidget* w) { return chem(w)->optKaw[2]; }},
+        {"chemical picked: Henry's law constant", [] { return std::make_unique<frmChemProp>(); },
+         [chem](QWidget* w) {
+             chem(w)->optKaw[2]->setFocus(Qt::TabFocusReason);
+             PickName(chem(w), chem(w)->cboChemName, "Chloroform", &frmChemProp::cboChemName_Click);
+         },
+         [chem](QWidget* w) { return chem(w)->optKaw[1]; }},
+        {"chemical: Cancel brings Kow back", [] { return std::make_unique<frmChemProp>(); },
+         [chem](QWidget* w) {
+             frmChemProp* d = chem(w);
+             ClickAndCancel(d, [d] { CancelChemProp(*d); }, {d->optPart[0], d->optKaw[0]}, d->cdmCPCanc);
+         },
+         [chem](QWidget* w) { return chem(w)->optPart[1]; }},
+        {"emissions: Default shower", [] { return std::make_unique<frmEmis>(); },
+         [emis](QWidget* w) {
+             emis(w)->optWaterUseType[WaterUseType::NoEmission]->setFocus(Qt::TabFocusReason);
+             emis(w)->Command1->click();
+         },
+         [emis](QWidget* w) { return emis(w)->optWaterUseType[WaterUseType::Shower]; }},
+        {"emissions: Cancel brings no emission back", [] { return std::make_unique<frmEmis>(); },
+         [emis](QWidget* w) {
+             // The dialog keeps its entries by itself.
+             ClickAndCancel(w, [] {}, {emis(w)->Source[0][0].optConst}, emis(w)->cmdE_Canc);
+         },
+         [emis](QWidget* w) { return emis(w)->Source[0][0].optNoEmis; }},
+        {"transport results: one unit for the four flux tables",
+         [&s, folder] { return std::make_unique<frmResultsT>(s, nullptr, folder.toStdString()); },
+         [](QWidget* w) {
+             auto* t = static_cast<frmResultsT*>(w);
+             t->SSTab1->setCurrentIndex(1);
+             t->optAdvectUnits[0]->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(t->optAdvectUnits[0], Qt::Key_Down);
+             ASSERT_TRUE(t->optAdvectUnits[1]->isChecked());
+         },
+         [](QWidget* w) { return static_cast<frmResultsT*>(w)->optEmisUnits[1]; }},
+        {"fate results loaded", [&s, folder] { return std::make_unique<frmResultsF>(s, nullptr, folder.toStdString()); },
+         {}, [](QWidget* w) { return static_cast<frmResultsF*>(w)->optNumber[0]; }},
+        {"house parameters loaded", [&s] { return std::make_unique<frmHousePara>(s); }, {},
+         [](QWidget* w) { return static_cast<frmHousePara*>(w)->optRoom[0]; }},
+        {"conditions loaded", [&s] { return std::make_unique<frmConditions>(s); }, {},
+         [](QWidget* w) { return static_cast<frmConditions*>(w)->optRoom[0]; }},
+        {"chart loaded", [&s, folder] { return std::make_unique<frmChartsDwello>(s, nullptr, folder); }, {},
+         [](QWidget* w) { return static_cast<frmChartsDwello*>(w)->OptResult[0]; }},
+        {"save dialog loaded", [&s, folder] { return std::make_unique<frmSaveFile>(s, nullptr, folder); }, {},
+         [](QWidget* w) { return static_cast<frmSaveFile*>(w)->OptFile[SaveFileKind::FullResults]; }},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<QWidget> window = c.make();
+        ShowActive(*window);
+        if (c.act)
+            c.act(window.get());
+        QRadioButton* chosen = c.chosen(window.get());
+        ASSERT_TRUE(chosen->isChecked());
+        EXPECT_EQ(TabIntoEveryGroup(window.get()).count(chosen), 1u);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -69,10 +69,11 @@ TEST(GridKeys, TabLeavesEveryGridAndTheArrowsMoveInside)
                 // Arrows move inside.
                 grid->setFocus(Qt::TabFocusReason);
                 ASSERT_TRUE(grid->hasFocus());
-                grid->setCurrentCell(0, 0);
-                if (grid->rowCount() > 1) {
+                const int first = grid->FixedRows();
+                grid->setCurrentCell(first, grid->FixedCols());
+                if (grid->rowCount() > first + 1) {
                     QTest::keyClick(grid, Qt::Key_Down);
-                    EXPECT_EQ(grid->currentRow(), 1);
+                    EXPECT_EQ(grid->currentRow(), first + 1);
                 }
                 EXPECT_TRUE(grid->hasFocus());
 
