@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/TempFileReader.h"
+#include "views/RowSampler.h"
 
 namespace dwello {
 
@@ -125,9 +126,11 @@ ChartLoad LoadChartSeries(const RecordedRun& run, const std::filesystem::path& t
     ChartLoad load{ChartSeriesList(ticks, quantity, run.State()), {}};
     if (load.series.empty())
         return load;
+    // The points spread over the whole run, as the result tables' rows are.
+    const std::vector<int> sample = SampleResultLines(run.Rows(ChartFile(quantity)), ChartMaxLines);
     std::vector<std::vector<std::string>> lines;
-    load.fault = ReadRunRows(run, tempDir, ChartFile(quantity), [&](std::int64_t, std::vector<std::string>& fields) {
-        if (lines.size() < ChartMaxLines)
+    load.fault = ReadRunRows(run, tempDir, ChartFile(quantity), [&](std::int64_t row, std::vector<std::string>& fields) {
+        if (lines.size() < sample.size() && sample[lines.size()] == row)
             lines.push_back(std::move(fields));
     });
     if (!load.fault.empty())

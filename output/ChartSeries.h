@@ -35,7 +35,7 @@ inline constexpr int ChartBoxCount = 14;
 inline constexpr int ChartWaterBox = 12;
 inline constexpr int ChartAirCirculatorBox = 13;
 inline constexpr int ChartRoomBoxCount = MaxRooms;
-// The most data lines a display reads from a file.
+// The most data lines of a file that the chart draws.
 inline constexpr int ChartMaxLines = 100;
 inline constexpr double ChartScale = 1e6;
 
@@ -84,8 +84,8 @@ struct ChartLoad {
     std::string fault;  // empty, or why the file was refused
 };
 
-// The series of the ticked boxes, with the points of the first ChartMaxLines
-// rows of the quantity's file in `tempDir`, written by the complete run
+// The series of the ticked boxes, with the points of ChartMaxLines rows of
+// the quantity's file, spread over the whole run (SampleResultLines), in `tempDir`, written by the complete run
 // `run`. The whole file is read under the reader's rule (TempFileReader.h);
 // a file that fails it gives series without points, and its fault.
 ChartLoad LoadChartSeries(const RecordedRun& run, const std::filesystem::path& tempDir, const ChartTicks& ticks,

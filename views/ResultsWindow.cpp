@@ -102,7 +102,6 @@ SeriesRequest ResultsWindow::Request(SeriesTable table, QuantityUnit unit, Amoun
     request.unit = unit;
     request.part = part;
     request.room = s.ResultRoomIdx;
-    request.printCount = s.PrintCount;
     request.rowsAsked = s.ResultRowCount;
     return request;
 }

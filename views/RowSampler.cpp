@@ -1,13 +1,9 @@
 #include "views/RowSampler.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace dwello {
-
-int ResultLinesToRead(int printCount)
-{
-    return std::max(printCount, 1);
-}
 
 int ResultRowStepFor(int printCount, int rowsAsked)
 {
@@ -16,9 +12,11 @@ int ResultRowStepFor(int printCount, int rowsAsked)
     return std::max(printCount, 0) / rowsAsked;
 }
 
-std::vector<int> SampleResultLines(int printCount, int linesAvailable, int rowsAsked)
+std::vector<int> SampleResultLines(std::int64_t linesRecorded, int rowsAsked)
 {
-    const int lines = std::min(std::max(linesAvailable, 0), ResultLinesToRead(printCount));
+    // A run records at most one line per pass, and a run has at most
+    // MaxRunSteps passes: every line number fits an int.
+    const int lines = static_cast<int>(std::clamp<std::int64_t>(linesRecorded, 0, INT_MAX));
     const int rows = std::min(std::max(rowsAsked, 0), lines);
     std::vector<int> shown;
     if (rows == 0)

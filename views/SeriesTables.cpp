@@ -166,14 +166,13 @@ std::string LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request, const 
     const Layout layout = LayoutFor(request);
     const int columns = 1 + static_cast<int>(layout.columns.size());
 
-    // An even sample of the first PrintCount lines the run recorded. A run
-    // that recorded fewer lines than the rows asked gets a row for each line
-    // and no empty rows below them. The whole file is read, so that a fault
-    // anywhere in it keeps every value of it out of the table.
+    // An even sample of every line the run recorded, from time zero to its
+    // last record. A run that recorded fewer lines than the rows asked gets
+    // a row for each line and no empty rows below them. The whole file is
+    // read, so that a fault anywhere in it keeps every value of it out of the
+    // table.
     const TempFileId file = SeriesFile(request.table, request.unit);
-    const auto recorded = static_cast<int>(
-        std::min<std::int64_t>(run.Rows(file), ResultLinesToRead(request.printCount)));
-    const std::vector<int> sample = SampleResultLines(request.printCount, recorded, request.rowsAsked);
+    const std::vector<int> sample = SampleResultLines(run.Rows(file), request.rowsAsked);
     std::vector<std::vector<std::string>> lines;  // the sample's, in order
     const std::string fault = ReadRunRows(run, tempDir, file, [&](std::int64_t row, std::vector<std::string>& fields) {
         if (lines.size() < sample.size() && sample[lines.size()] == row)

@@ -50,7 +50,6 @@ struct SeriesRequest {
     QuantityUnit unit = QuantityUnit::Gram;
     AmountPart part = AmountPart::Total;  // Amount table only
     int room = 0;         // ResultRoomIdx, 0-based
-    int printCount = 0;   // PrintCount: the rows to sample from
     int rowsAsked = 5;    // ResultRowCount: data rows of the grid, at most
 };
 

@@ -178,14 +178,17 @@ TEST(LoadChartSeries, FirstAndLastPointsAreTimeAndValueTimesAMillion)
     // Room 3 wallboard is field 12, water field 14 (three rooms).
     const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)) * 1e6; };
     EXPECT_EQ(fug[0].points.first(), QPointF(0, single(Coded(0, 12))));
-    EXPECT_EQ(fug[0].points.last(), QPointF(49.5, single(Coded(99, 12))));
-    EXPECT_EQ(fug[1].points.last(), QPointF(49.5, single(Coded(99, 14))));
+    // The last point is the run's last record (line 100 of 101), not the
+    // 100th: the points spread over the whole run.
+    EXPECT_EQ(fug[0].points.size(), ChartMaxLines);
+    EXPECT_EQ(fug[0].points.last(), QPointF(50, single(Coded(100, 12))));
+    EXPECT_EQ(fug[1].points.last(), QPointF(50, single(Coded(100, 14))));
 
     const auto amount = Load(dir, ticks, ChartQuantity::Amount, s);
     ASSERT_EQ(amount.size(), 1u);
     // Room 3 wallboard's total is field 36.
     EXPECT_EQ(amount[0].points.first(), QPointF(0, single(3 * Coded(0, 36))));
-    EXPECT_EQ(amount[0].points.last(), QPointF(49.5, single(3 * Coded(99, 36))));
+    EXPECT_EQ(amount[0].points.last(), QPointF(50, single(3 * Coded(100, 36))));
 }
 
 TEST(LoadChartSeries, AFileThatFailsTheRuleGivesNoPointsAndItsFault)

@@ -39,7 +39,7 @@ struct RunFiles {
 };
 
 // The scenario computed once per test case; its files stay while the case runs.
-std::unique_ptr<RunFiles> Compute(const char* scenarioName)
+std::unique_ptr<RunFiles> Compute(const char* scenarioName, const std::function<void(SimState&)>& change = {})
 {
     auto run = std::make_unique<RunFiles>();
     dwello::testing::FillProgramTexts(run->s);
@@ -47,6 +47,8 @@ std::unique_ptr<RunFiles> Compute(const char* scenarioName)
     run->s.SuperscriptThree = "\u00B3";
     std::ifstream in(std::filesystem::path(DWELLO_OUTPUT_TEST_DIR) / "../engine/scenarios" / scenarioName);
     scenario::LoadScenario(nlohmann::json::parse(in), run->s);
+    if (change)
+        change(run->s);
     CalcParameters(run->s);
     EXPECT_EQ(RunSimulation(run->s, run->Path()).Outcome, RunOutcome::Complete);
     return run;
@@ -180,7 +182,6 @@ TEST_P(ReadersAfterARun, EveryTableCellShowsItsFieldOfTheChosenRoom)
                     request.unit = unit;
                     request.part = part;
                     request.room = r;
-                    request.printCount = s.PrintCount;
                     request.rowsAsked = 100;
                     FlexGrid grid;
                     ASSERT_EQ(LoadSeriesTable(grid, request, recorded, run_->Path()), "");
@@ -344,3 +345,49 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ReadersAfterARun,
                                      c = '_';
                              return name + (info.param.decimalComma ? "_decimal_comma" : "");
                          });
+
+// A 1 h run at 0.001 h writes an interval record whenever the time since the
+// last one, in hundredths of an hour, reaches 0.01: every 0.005 h, 200
+// records against a PrintCount of 100. The tables and the chart spread over
+// all of them and end at the run's last record, not halfway through the run.
+TEST(ReadersOfMoreRecordsThanPrintCount, TablesAndChartReachTheRunsLastRecord)
+{
+    const auto run = Compute("two-rooms.json", [](SimState& s) {
+        s.TimeStep = 0.001f;
+        s.TotalTime = 1;
+        s.TotalTime_d = s.TotalTime / 24;
+    });
+    const SimState& s = run->s;
+    const auto lines = Lines(*run, "Results-Fugacity-only100.csv");
+    ASSERT_EQ(s.PrintCount, 100);
+    ASSERT_EQ(lines.size(), 200u);
+    EXPECT_GT(Number(lines.back()[0]), 0.99);  // the last record, near the end
+
+    const RecordedRun recorded(s);
+    for (const int rows : {5, 100}) {
+        SeriesRequest request;
+        request.table = SeriesTable::Fugacity;
+        request.room = 0;
+        request.rowsAsked = rows;
+        FlexGrid grid;
+        ASSERT_EQ(LoadSeriesTable(grid, request, recorded, run->Path()), "");
+        const int first = grid.rowCount() - rows;
+        ASSERT_EQ(first, 2);
+        for (int i = 0; i + 1 < rows; ++i)
+            EXPECT_EQ(grid.Text(first + i, 0), Shown(lines[static_cast<std::size_t>(i * (200 / rows))], 0))
+                << rows << " rows, row " << i;
+        EXPECT_EQ(grid.Text(first + rows - 1, 0), Shown(lines.back(), 0)) << rows << " rows";
+        EXPECT_EQ(grid.Text(first + rows - 1, 1), Shown(lines.back(), 1)) << rows << " rows";
+    }
+
+    ChartTicks ticks{};
+    ticks[ChartBox(0, 1)] = true;
+    const ChartLoad chart = LoadChartSeries(recorded, run->Path(), ticks, ChartQuantity::Fugacity);
+    ASSERT_EQ(chart.fault, "");
+    ASSERT_EQ(chart.series.size(), 1u);
+    const QList<QPointF>& points = chart.series[0].points;
+    ASSERT_EQ(points.size(), ChartMaxLines);
+    EXPECT_EQ(points.first().x(), 0);
+    EXPECT_EQ(points[1].x(), static_cast<float>(Number(lines[2][0])));
+    EXPECT_EQ(points.last().x(), static_cast<float>(Number(lines.back()[0])));
+}

@@ -34,14 +34,13 @@ struct Req : SeriesRequest {
     int rooms = 1;
 };
 
-Req Request(SeriesTable table, int rooms, int room, int rows = 5, int printCount = 100)
+Req Request(SeriesTable table, int rooms, int room, int rows = 5)
 {
     Req r;
     r.table = table;
     r.rooms = rooms;
     r.room = room;
     r.rowsAsked = rows;
-    r.printCount = printCount;
     return r;
 }
 
@@ -84,7 +83,9 @@ TEST(SeriesTables, FileNamesFollowTableAndUnit)
 TEST(SeriesTables, FugacityShowsTheSampledLinesOfTheChosenRoom)
 {
     TempFolder dir;
-    // Three rooms: 1 + 4 x 3 + 2 fields; one line more than PrintCount.
+    // Three rooms: 1 + 4 x 3 + 2 fields; one line more than PrintCount (a
+    // 1 h run at 0.01 h, whose last pass falls just short of 1 h), which is
+    // the last row.
     dir.WriteSeries("Results-Fugacity-only100.csv", 101, 15);
     FlexGrid grid;
 
@@ -98,7 +99,7 @@ TEST(SeriesTables, FugacityShowsTheSampledLinesOfTheChosenRoom)
                                "Wallboard",     "Air Circulator", "Water"};
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(grid.Text(1, c), headings[c]);
-    const int lines[] = {0, 20, 40, 60, 99};
+    const int lines[] = {0, 20, 40, 60, 100};
     for (int i = 0; i < 5; ++i)
         ExpectRow(grid, 2 + i, lines[i], {1, 2, 3, 4, 13, 14});
 
@@ -275,21 +276,23 @@ TEST(SeriesTables, ShortFileFillsTheRowsItHasAndNeverWritesPastTheGrid)
     // A 24 h run at 0.1 h: PrintCount 100, 80 records.
     dir.WriteSeries("Results-FluxReactG.csv", 80, 5);
     FlexGrid grid;
-    Load(grid, Request(SeriesTable::FluxReact, 1, 0, 5, 100), dir, 80);
+    Load(grid, Request(SeriesTable::FluxReact, 1, 0, 5), dir, 80);
     EXPECT_EQ(grid.rowCount(), 6);
     const int lines[] = {0, 16, 32, 48, 79};
     for (int i = 0; i < 5; ++i)
         ExpectRow(grid, 1 + i, lines[i], {1, 2, 3, 4});
 
-    // PrintCount 24, not a multiple of the 5 rows.
-    dir.WriteSeries("Results-FluxReactG.csv", 25, 5);
-    Load(grid, Request(SeriesTable::FluxReact, 1, 0, 5, 24), dir, 25);
+    // A 24 h run at 1 h: PrintCount 24 records, not a multiple of the 5 rows.
+    dir.WriteSeries("Results-FluxReactG.csv", 24, 5);
+    Load(grid, Request(SeriesTable::FluxReact, 1, 0, 5), dir, 24);
     EXPECT_EQ(grid.rowCount(), 6);
+    ExpectRow(grid, 4, 12, {1, 2, 3, 4});
     ExpectRow(grid, 5, 23, {1, 2, 3, 4});
+
 
     // Three records and 10 rows: three rows, no empty ones below them.
     dir.WriteSeries("Results-FluxReactG.csv", 3, 5);
-    Load(grid, Request(SeriesTable::FluxReact, 1, 0, 10, 3), dir, 3);
+    Load(grid, Request(SeriesTable::FluxReact, 1, 0, 10), dir, 3);
     EXPECT_EQ(grid.rowCount(), 4);
     ExpectRow(grid, 1, 0, {1, 2, 3, 4});
     ExpectRow(grid, 3, 2, {1, 2, 3, 4});
@@ -297,7 +300,8 @@ TEST(SeriesTables, ShortFileFillsTheRowsItHasAndNeverWritesPastTheGrid)
 
 TEST(SeriesTables, FewerLinesThanRowsGiveOneRowPerLine)
 {
-    // A run of 50 steps records 51 lines (time zero and 50 steps).
+    // A run of 50 steps records 51 lines (time zero and 50 steps), and each
+    // of them is a row, the last step's included.
     TempFolder dir;
     dir.WriteSeries("Results-Fugacity-only100.csv", 51, 7);
     dir.WriteSeries("Results-AmountG.csv", 51, 13);
@@ -307,15 +311,15 @@ TEST(SeriesTables, FewerLinesThanRowsGiveOneRowPerLine)
     };
     FlexGrid grid;
     for (const Case c : {Case{SeriesTable::Fugacity, 2}, Case{SeriesTable::Amount, 1}}) {
-        Load(grid, Request(c.table, 1, 0, 100, 50), dir, 51);
-        ASSERT_EQ(grid.rowCount(), c.headingRows + 50);
-        for (int i = 0; i < 50; ++i)
+        Load(grid, Request(c.table, 1, 0, 100), dir, 51);
+        ASSERT_EQ(grid.rowCount(), c.headingRows + 51);
+        for (int i = 0; i < 51; ++i)
             EXPECT_EQ(grid.Text(c.headingRows + i, 0), Shown(i, 0)) << "row " << i;
         EXPECT_TRUE(grid.HasScrollBar());
     }
     // 12 lines and "20": 14 rows fit without a scroll bar.
     dir.WriteSeries("Results-Fugacity-only100.csv", 12, 7);
-    Load(grid, Request(SeriesTable::Fugacity, 1, 0, 20, 12), dir, 12);
+    Load(grid, Request(SeriesTable::Fugacity, 1, 0, 20), dir, 12);
     EXPECT_EQ(grid.rowCount(), 14);
     EXPECT_EQ(grid.Text(13, 0), Shown(11, 0));
     EXPECT_FALSE(grid.HasScrollBar());
@@ -342,7 +346,7 @@ TEST(SeriesTables, RebuildLeavesNothingOfTheEarlierLoad)
     FlexGrid grid;
     Load(grid, Request(SeriesTable::FluxAdvect, 2, 0, 10), dir);
     dir.WriteSeries("Results-FluxAdvG.csv", 2, 9);
-    Load(grid, Request(SeriesTable::FluxAdvect, 2, 1, 10, 2), dir, 2);
+    Load(grid, Request(SeriesTable::FluxAdvect, 2, 1, 10), dir, 2);
     ExpectRow(grid, 2, 1, {5, 6, 7, 8});
     for (int row = 3; row < grid.rowCount(); ++row)
         for (int c = 0; c < 5; ++c)
