@@ -33,11 +33,6 @@ ChemicalTable ChemDataControl::Table() const
     return ChemicalTable(QString::fromStdString(State().DatabasePath));
 }
 
-std::optional<RowId> ChemDataControl::HeldRow() const
-{
-    return Loaded ? std::optional<RowId>(Loaded->row) : std::nullopt;
-}
-
 DbResult<ChemicalRecord> ChemDataControl::Read(LoadedRecord* loaded) const
 {
     const ChemicalTable table = Table();

@@ -48,7 +48,7 @@ struct ChemDataControl {
     // The row of Loaded: the record the entries came from, which the name
     // box stands for among records whose names differ only in letter case
     // (NamedTable::find). Empty once New Chemical has cleared the entries.
-    std::optional<RowId> HeldRow() const;
+    std::optional<RowId> HeldRow() const { return RowOf(Loaded); }
     // The current record, read from the table: a failure with
     // DbFault::RecordGone when none is current or it has gone meanwhile.
     // With `loaded`, as ChemicalTable::read.

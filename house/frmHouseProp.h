@@ -56,8 +56,9 @@ public:
     void CheckFields();
     // Sets Shell().EntryMatchesRecord: the entries equal the current record.
     // A value typed where the record holds none is a difference; an empty
-    // box against no value is none (EntryEqualsStored). A record holding a value that is no number is reported and counts as
-    // different (true): changing or deleting it is how it is put right.
+    // box against no value is none (EntryEqualsStored). A record holding a
+    // value that is no number is reported and counts as different (true):
+    // changing or deleting it is how it is put right.
     bool CompareFields();
     // Loads the current record into the boxes (not the name); a record that
     // cannot be read leaves every box as it was.
@@ -111,7 +112,7 @@ public:
     // Its row: the house the entries came from, which the name box stands
     // for among houses whose names differ only in letter case
     // (NamedTable::find). Empty once New House has cleared the entries.
-    std::optional<RowId> HeldRow() const { return loaded_ ? std::optional<RowId>(loaded_->row) : std::nullopt; }
+    std::optional<RowId> HeldRow() const { return RowOf(loaded_); }
 
     // ---- Used by the confirmation dialog's reload and the cancel restore ----
     // Loads the stored fields of room index r, or the shared fields, into

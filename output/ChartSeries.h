@@ -85,8 +85,8 @@ struct ChartLoad {
 };
 
 // The series of the ticked boxes, with the points of ChartMaxLines rows of
-// the quantity's file, spread over the whole run (SampleResultLines), in `tempDir`, written by the complete run
-// `run`. The whole file is read under the reader's rule (TempFileReader.h);
+// the quantity's file in `tempDir`, spread over the whole run
+// (SampleResultLines), written by the complete run `run`. The whole file is read under the reader's rule (TempFileReader.h);
 // a file that fails it gives series without points, and its fault.
 ChartLoad LoadChartSeries(const RecordedRun& run, const std::filesystem::path& tempDir, const ChartTicks& ticks,
                           int quantity);

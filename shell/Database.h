@@ -83,6 +83,12 @@ struct LoadedRecord {
     QSqlRecord fields;
 };
 
+// The row of a record that may not have been read: empty when it was not.
+inline std::optional<RowId> RowOf(const std::optional<LoadedRecord>& loaded)
+{
+    return loaded ? std::optional<RowId>(loaded->row) : std::nullopt;
+}
+
 // A stored number that may be absent: a field that a write left out holds no
 // value (the fields of a chemical's options not chosen, the room blocks
 // beyond a house's room count), and a reader gets it as empty.

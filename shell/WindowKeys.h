@@ -28,10 +28,10 @@
 //    window under it.
 //
 // The rules on the focus frame, on the activation after a modal window, on
-// Ctrl+Tab and on the groups of options hold in every window of the program, message boxes and the file
-// and print dialogs included, from the construction of the application
-// object on (in the program and in every test alike); the others come with
-// the calls below.
+// Ctrl+Tab and on the groups of options hold in every window of the program,
+// message boxes and the file and print dialogs included, from the
+// construction of the application object on (in the program and in every
+// test alike); the others come with the calls below.
 #pragma once
 
 #include <QWidget>
