@@ -80,12 +80,6 @@ std::string UseASmallerStep(const SimState& s)
            + DisplayNumber(s.MaxTimeStep) + " h; use a smaller time step.";
 }
 
-// A run that was turned down before anything was computed or written.
-std::string NotStarted(const std::string& because)
-{
-    return "The computation was not started because " + because;
-}
-
 // Why a run was stopped when its values left the range of StateIsInRange or
 // no house could hold them (ResultsArePhysical): with every value still
 // finite they are merely impossible.
@@ -102,7 +96,7 @@ std::string OutOfRangeMessage(const SimState& s, float timeReached)
 // inputs, whatever the time step.
 std::string TimeZeroMessage(const SimState& s)
 {
-    return NotStarted(std::string("the values of time zero ")
+    return RunNotStarted(std::string("the values of time zero ")
                       + (StateIsFinite(s) ? "are beyond any physically possible value. "
                                           : "are not all finite numbers. ")
                       + "Check the inputs.");
@@ -142,21 +136,39 @@ std::optional<double> TurnoverTime(const SimState& s, int compartment, int room)
     return capacity / loss;
 }
 
-// What grows in a run that no time step within its reach holds: the
-// compartment whose own exchange is too fast, named with its turnover time.
-std::string TooFastCause(const SimState& s)
+// The compartment whose fugacity grows fastest from pass to pass
+// (FindGrowingCell), as the messages name it.
+struct GrowingPart {
+    int Compartment = 0;
+    int Room = 0;
+    std::string Name;                     // CellName
+    bool NegligibleFilm = false;          // a film declared negligible
+    std::optional<double> Turnover;       // TurnoverTime, h
+};
+
+std::optional<GrowingPart> FindGrowingPart(const SimState& s)
 {
     const GrowingCell cell = FindGrowingCell(s);
     if (!cell.Known)
-        return "this house and chemical change faster than such a step can follow.";
+        return std::nullopt;
     const int c = cell.Compartment;
     const int r = cell.Room;
-    const std::optional<double> turnover = TurnoverTime(s, c, r);
-    const std::string within = turnover ? " within " + DisplayNumber(*turnover) + " h" : std::string();
-    if (FilmDeclaredNegligible(s, c, r) && s.CompArea[c][r] > NegligibleValue)
-        return CellName(c, r) + " is declared negligible, yet keeps an area of " + Plain(s.CompArea[c][r])
+    return GrowingPart{c, r, CellName(c, r), FilmDeclaredNegligible(s, c, r), TurnoverTime(s, c, r)};
+}
+
+// What grows in a run that no time step within its reach holds: the
+// compartment whose own exchange is too fast, named with its turnover time.
+std::string TooFastCause(const SimState& s, const std::optional<GrowingPart>& part)
+{
+    if (!part)
+        return "this house and chemical change faster than such a step can follow.";
+    const double area = s.CompArea[part->Compartment][part->Room];
+    const std::string within =
+        part->Turnover ? " within " + DisplayNumber(*part->Turnover) + " h" : std::string();
+    if (part->NegligibleFilm && area > NegligibleValue)
+        return part->Name + " is declared negligible, yet keeps an area of " + Plain(area)
                + " m2, over which it takes up and loses its chemical" + within + ".";
-    return CellName(c, r) + " takes up and loses its chemical" + within + ", faster than such a step can follow.";
+    return part->Name + " takes up and loses its chemical" + within + ", faster than such a step can follow.";
 }
 
 // Why a run was refused before its first pass (StepKeepsRunBounded). When a
@@ -174,25 +186,23 @@ std::string UnboundedStepMessage(const SimState& s)
 {
     SimState finest = s;
     finest.TimeStep = SmallestRunStep(s.TotalTime);
-    if (finest.TimeStep < s.TimeStep && StepKeepsRunBounded(finest)) {
-        const std::string grows = NotStarted("at this time step its results would grow without bound. ");
-        if (AboveSuggestedStep(s))
-            return grows + UseASmallerStep(s);
-        const std::string within = "The time step of " + Plain(s.TimeStep)
-                                   + " h is within the suggested maximum time step of "
-                                   + DisplayNumber(s.MaxTimeStep) + " h";
-        const GrowingCell cell = FindGrowingCell(s);
-        const std::optional<double> turnover =
-            cell.Known ? TurnoverTime(s, cell.Compartment, cell.Room) : std::nullopt;
-        if (cell.Known && turnover && FilmDeclaredNegligible(s, cell.Compartment, cell.Room))
-            return grows + within + ", which leaves out the films declared negligible; "
-                   + CellName(cell.Compartment, cell.Room) + " is one of them and takes up and loses its chemical within "
-                   + DisplayNumber(*turnover) + " h: use a smaller time step.";
-        return grows + within + ", yet too long for this house and chemical; use a smaller time step.";
-    }
-    return NotStarted("its results would grow without bound at every time step that a run of " + Plain(s.TotalTime)
-                      + " h allows, down to the smallest of " + DisplayNumber(finest.TimeStep) + " h: "
-                      + TooFastCause(s));
+    const bool smallerStepHolds = finest.TimeStep < s.TimeStep && StepKeepsRunBounded(finest);
+    const std::string grows = RunNotStarted("at this time step its results would grow without bound. ");
+    if (smallerStepHolds && AboveSuggestedStep(s))
+        return grows + UseASmallerStep(s);
+    const std::optional<GrowingPart> part = FindGrowingPart(s);
+    if (!smallerStepHolds)
+        return RunNotStarted("its results would grow without bound at every time step that a run of "
+                          + Plain(s.TotalTime) + " h allows, down to the smallest of "
+                          + DisplayNumber(finest.TimeStep) + " h: " + TooFastCause(s, part));
+    const std::string within = grows + "The time step of " + Plain(s.TimeStep)
+                               + " h is within the suggested maximum time step of " + DisplayNumber(s.MaxTimeStep)
+                               + " h";
+    if (part && part->Turnover && part->NegligibleFilm)
+        return within + ", which leaves out the films declared negligible; " + part->Name
+               + " is one of them and takes up and loses its chemical within " + DisplayNumber(*part->Turnover)
+               + " h: use a smaller time step.";
+    return within + ", yet too long for this house and chemical; use a smaller time step.";
 }
 
 // The hours of a time value as a message names them.
@@ -217,11 +227,11 @@ bool PositiveFinite(float value)
 std::string TimesRefusal(float totalTime, float timeStep)
 {
     if (!PositiveFinite(totalTime))
-        return NotStarted("the total time must be a finite number greater than 0 h, not " + Hours(totalTime) + ".");
+        return RunNotStarted("the total time must be a finite number greater than 0 h, not " + Hours(totalTime) + ".");
     if (!PositiveFinite(timeStep))
-        return NotStarted("the time step must be a finite number greater than 0 h, not " + Hours(timeStep) + ".");
+        return RunNotStarted("the time step must be a finite number greater than 0 h, not " + Hours(timeStep) + ".");
     if (const PassSchedule passes = SchedulePasses(totalTime, timeStep); passes.Passes > MaxRunSteps)
-        return NotStarted("a total time of " + Hours(totalTime) + " in time steps of " + Hours(timeStep) + " makes "
+        return RunNotStarted("a total time of " + Hours(totalTime) + " in time steps of " + Hours(timeStep) + " makes "
                           + Count(passes.Passes) + " time steps; a run may have at most "
                           + std::to_string(MaxRunSteps) + ".");
     return {};
@@ -260,7 +270,7 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
     if (std::string refusal = TimesRefusal(s.TotalTime, s.TimeStep); !refusal.empty())
         return Refuse(std::move(refusal));
     if (s.RoomCount < 1 || s.RoomCount > RoomSlots)
-        return Refuse(NotStarted("the house must have 1 to " + std::to_string(RoomSlots) + " rooms."));
+        return Refuse(RunNotStarted("the house must have 1 to " + std::to_string(RoomSlots) + " rooms."));
     if (!StepKeepsRunBounded(s))
         return Refuse(UnboundedStepMessage(s));
 
@@ -335,6 +345,11 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
 }
 
 }  // namespace
+
+std::string RunNotStarted(const std::string& because)
+{
+    return "The computation was not started because " + because;
+}
 
 PassSchedule SchedulePasses(float totalTime, float timeStep)
 {

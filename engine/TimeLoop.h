@@ -56,6 +56,10 @@ struct PassSchedule {
 };
 PassSchedule SchedulePasses(float totalTime, float timeStep);
 
+// The message of a run turned down before anything was computed or written:
+// "The computation was not started because " and `because`.
+std::string RunNotStarted(const std::string& because);
+
 // The smallest time step at which a run of totalTime (finite and greater
 // than 0) has at most MaxRunSteps passes.
 float SmallestRunStep(float totalTime);

@@ -391,8 +391,7 @@ bool frmMain::TakeResultsFolder(const QString& folder)
     DisableTools();
     SetDefaultPointer();
     // Nothing was computed: the run was never begun.
-    ShowMessage(QStringLiteral("The computation was not started because the results folder could not be "
-                               "prepared.\n")
+    ShowMessage(QString::fromStdString(RunNotStarted("the results folder could not be prepared.")) + QLatin1Char('\n')
                     + attempt.reason,
                 MsgStyle::Exclamation, Shell().CalculationsNotStartedTitle, this);
     return false;
