@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/RowSampler.h"
 #include "engine/TempFileReader.h"
-#include "views/RowSampler.h"
 
 namespace dwello {
 

@@ -1,10 +1,10 @@
 #include "views/ResultsWindow.h"
 
+#include "engine/RowSampler.h"
 #include "engine/SimState.h"
 #include "shell/ProgramFolders.h"
 #include "shell/UiHelpers.h"
 #include "views/FlexGrid.h"
-#include "views/RowSampler.h"
 
 #include <QComboBox>
 #include <QGroupBox>

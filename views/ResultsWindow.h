@@ -42,7 +42,8 @@ protected:
     // The rows of the selected optNumber button, or 0 when none is selected.
     int SelectedRowCount() const;
     // ResultRowCount and ResultRowStep from optNumber (unchanged when no
-    // button is selected).
+    // button is selected). The tables take ResultRowCount as the rows asked;
+    // ResultRowStep is kept for the shared state only (ResultRowStepFor).
     void SetRowSettings();
     // A request for one time-series table with the shared values.
     SeriesRequest Request(SeriesTable table, QuantityUnit unit,

@@ -1,9 +1,9 @@
 #include "views/SeriesTables.h"
 
+#include "engine/RowSampler.h"
+#include "engine/TempFileReader.h"
 #include "engine/TempFiles.h"
 #include "views/FlexGrid.h"
-#include "views/RowSampler.h"
-#include "engine/TempFileReader.h"
 
 #include <QString>
 

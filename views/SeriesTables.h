@@ -2,12 +2,13 @@
 // concentration, amount and mass by area ("Results - Fate"), emissions,
 // advection, reaction and intermedia fluxes ("Results - Transport").
 //
-// One loader fills them all. It picks the lines to show among the first
-// PrintCount rows that the run wrote (SampleResultLines), reads the table's
-// temporary result file whole under the reader's rule (TempFileReader.h),
-// shapes the grid (headings, widths, fixed rows, scroll bar) with one data
-// row for each line shown (a short run gives fewer rows than asked, never
-// empty ones) and writes the chosen room's fields through FormatForDisplay.
+// One loader fills them all. It picks the lines to show spread evenly over
+// every row that the run wrote, from time zero to the last record
+// (SampleResultLines, engine/RowSampler.h), reads the table's temporary
+// result file whole under the reader's rule (TempFileReader.h), shapes the
+// grid (headings, widths, fixed rows, scroll bar) with one data row for each
+// line shown (a short run gives fewer rows than asked, never empty ones) and
+// writes the chosen room's fields through FormatForDisplay.
 // A file that fails the rule shows none of its values: the grid keeps its
 // headings and has no data row.
 #pragma once

@@ -144,7 +144,7 @@ TEST(ChartTitle, NamesTheQuantityInMicroUnits)
     EXPECT_EQ(ChartTitle(ChartQuantity::Amount, s), QString("Amount - total  (\u00B5g)"));
 }
 
-TEST(LoadChartSeries, PlotsTheFirstOneHundredLinesOfTheRun)
+TEST(LoadChartSeries, PlotsAtMostOneHundredPointsOfTheRun)
 {
     TempFolder dir;
     struct Case {

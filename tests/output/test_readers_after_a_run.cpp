@@ -78,6 +78,26 @@ std::vector<std::vector<std::string>> Lines(const RunFiles& run, const char* fil
     return lines;
 }
 
+// The two-room scenario over another total time, in other time steps, and
+// the data lines of its fugacity file.
+struct FugacityRun {
+    std::unique_ptr<RunFiles> run;
+    std::vector<std::vector<std::string>> lines;
+};
+
+FugacityRun ComputeTwoRooms(float totalTime, float timeStep)
+{
+    FugacityRun computed{Compute("two-rooms.json",
+                                 [=](SimState& s) {
+                                     s.TimeStep = timeStep;
+                                     s.TotalTime = totalTime;
+                                     s.TotalTime_d = totalTime / 24;
+                                 }),
+                         {}};
+    computed.lines = Lines(*computed.run, "Results-Fugacity-only100.csv");
+    return computed;
+}
+
 QString Shown(const std::vector<std::string>& line, int field)
 {
     return FormatForDisplay(QString::fromStdString(line.at(static_cast<std::size_t>(field))));
@@ -352,13 +372,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ReadersAfterARun,
 // all of them and end at the run's last record, not halfway through the run.
 TEST(ReadersOfMoreRecordsThanPrintCount, TablesAndChartReachTheRunsLastRecord)
 {
-    const auto run = Compute("two-rooms.json", [](SimState& s) {
-        s.TimeStep = 0.001f;
-        s.TotalTime = 1;
-        s.TotalTime_d = s.TotalTime / 24;
-    });
+    const auto [run, lines] = ComputeTwoRooms(1, 0.001f);
     const SimState& s = run->s;
-    const auto lines = Lines(*run, "Results-Fugacity-only100.csv");
     ASSERT_EQ(s.PrintCount, 100);
     ASSERT_EQ(lines.size(), 200u);
     EXPECT_GT(Number(lines.back()[0]), 0.99);  // the last record, near the end
@@ -390,4 +405,54 @@ TEST(ReadersOfMoreRecordsThanPrintCount, TablesAndChartReachTheRunsLastRecord)
     EXPECT_EQ(points.first().x(), 0);
     EXPECT_EQ(points[1].x(), static_cast<float>(Number(lines[2][0])));
     EXPECT_EQ(points.last().x(), static_cast<float>(Number(lines.back()[0])));
+}
+
+// A 0.3 h run at 0.002 h writes a record at every pass but the last (its
+// print interval rounds to 0.00 h; the last pass falls on the total time):
+// 150 records, between the 100 rows asked and twice that. The table's 100
+// rows and the chart's 100 points lie one or two records apart over the
+// whole run and end on its last record, with no gap over the rest of it.
+TEST(ReadersOfMoreRecordsThanPrintCount, HundredRowsSpreadOverOneHundredAndFiftyRecords)
+{
+    const auto [run, lines] = ComputeTwoRooms(0.3f, 0.002f);
+    const SimState& s = run->s;
+    ASSERT_EQ(s.PrintCount, 100);
+    ASSERT_EQ(lines.size(), 150u);
+    // Records 3k and 3k + 1, then 147 and the last, 149.
+    const std::size_t shown[] = {0,   1,   3,   4,   6,   7,   9,   10,  12,  13,  15,  16,  18,  19,  21,
+                                 22,  24,  25,  27,  28,  30,  31,  33,  34,  36,  37,  39,  40,  42,  43,
+                                 45,  46,  48,  49,  51,  52,  54,  55,  57,  58,  60,  61,  63,  64,  66,
+                                 67,  69,  70,  72,  73,  75,  76,  78,  79,  81,  82,  84,  85,  87,  88,
+                                 90,  91,  93,  94,  96,  97,  99,  100, 102, 103, 105, 106, 108, 109, 111,
+                                 112, 114, 115, 117, 118, 120, 121, 123, 124, 126, 127, 129, 130, 132, 133,
+                                 135, 136, 138, 139, 141, 142, 144, 145, 147, 149};
+    static_assert(std::size(shown) == 100);
+
+    const RecordedRun recorded(s);
+    SeriesRequest request;
+    request.table = SeriesTable::Fugacity;
+    request.room = 0;
+    request.rowsAsked = 100;
+    FlexGrid grid;
+    ASSERT_EQ(LoadSeriesTable(grid, request, recorded, run->Path()), "");
+    ASSERT_EQ(grid.rowCount(), 2 + 100);
+    for (int i = 0; i < 100; ++i) {
+        const auto& line = lines[shown[i]];
+        EXPECT_EQ(grid.Text(2 + i, 0), Shown(line, 0)) << "row " << i;
+        EXPECT_EQ(grid.Text(2 + i, 1), Shown(line, 1)) << "row " << i;
+    }
+    EXPECT_EQ(grid.Text(2 + 99, 0), Shown(lines.back(), 0));
+
+    ChartTicks ticks{};
+    ticks[ChartBox(1, 1)] = true;  // room 2's air: field 5
+    const ChartLoad chart = LoadChartSeries(recorded, run->Path(), ticks, ChartQuantity::Fugacity);
+    ASSERT_EQ(chart.fault, "");
+    ASSERT_EQ(chart.series.size(), 1u);
+    const QList<QPointF>& points = chart.series[0].points;
+    ASSERT_EQ(points.size(), ChartMaxLines);
+    for (int i = 0; i < 100; ++i) {
+        const auto& line = lines[shown[i]];
+        EXPECT_EQ(points[i].x(), static_cast<float>(Number(line[0]))) << "point " << i;
+        EXPECT_EQ(points[i].y(), static_cast<double>(static_cast<float>(Number(line[5]))) * 1e6) << "point " << i;
+    }
 }

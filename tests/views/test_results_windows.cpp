@@ -151,6 +151,27 @@ TEST_F(ResultsFate, RoomRowsUnitsAndKindRebuildTheirTables)
     EXPECT_EQ(w.grdMassByArea->Text(1, 1), Shown(0, 4, MoleBase));
 }
 
+TEST_F(ResultsFate, RowsSpreadOverTheRecordsTheRunWroteWhateverStepIsKept)
+{
+    // PrintCount 100, as a 24 h run at 0.1 h has, but 80 records written.
+    WriteRunFiles(dir, 1, 80);
+    SimState s = RunState(1);
+    SetRecordedLines(s, 80);
+    frmResultsF w(s, nullptr, dir.Path());
+    w.optNumber[3]->setChecked(true);  // "50"
+    EXPECT_EQ(s.ResultRowCount, 50);
+    EXPECT_EQ(s.ResultRowStep, 2);  // the shared value: PrintCount / 50
+    ASSERT_EQ(w.grdFugacity->rowCount(), 52);
+    // Records one or two apart up to the last: not every second one, which
+    // the kept step would give and which runs past the 80th record.
+    const std::pair<int, int> rowRecord[] = {{0, 0}, {1, 1}, {2, 3}, {3, 4}, {4, 6}, {5, 8},
+                                             {46, 73}, {47, 75}, {48, 76}, {49, 79}};
+    for (const auto& [row, record] : rowRecord) {
+        EXPECT_EQ(w.grdFugacity->Text(2 + row, 0), Shown(record, 0)) << "row " << row;
+        EXPECT_EQ(w.grdAmt->Text(1 + row, 1), Shown(record, 3)) << "row " << row;
+    }
+}
+
 TEST_F(ResultsFate, MassBalanceForOneAndThreeRooms)
 {
     for (int rooms : {1, 3}) {

@@ -84,8 +84,8 @@ TEST(SeriesTables, FugacityShowsTheSampledLinesOfTheChosenRoom)
 {
     TempFolder dir;
     // Three rooms: 1 + 4 x 3 + 2 fields; one line more than PrintCount (a
-    // 1 h run at 0.01 h, whose last pass falls just short of 1 h), which is
-    // the last row.
+    // 0.1005 h run at 0.001 h records every pass, and its last pass, at
+    // 0.1 h, falls short of the total time), which is the last row.
     dir.WriteSeries("Results-Fugacity-only100.csv", 101, 15);
     FlexGrid grid;
 
@@ -282,12 +282,14 @@ TEST(SeriesTables, ShortFileFillsTheRowsItHasAndNeverWritesPastTheGrid)
     for (int i = 0; i < 5; ++i)
         ExpectRow(grid, 1 + i, lines[i], {1, 2, 3, 4});
 
-    // A 24 h run at 1 h: PrintCount 24 records, not a multiple of the 5 rows.
+    // A 24 h run at 1 h: PrintCount 24 records, not a multiple of the 5 rows;
+    // the rows lie 4 or 5 records apart up to the last.
     dir.WriteSeries("Results-FluxReactG.csv", 24, 5);
     Load(grid, Request(SeriesTable::FluxReact, 1, 0, 5), dir, 24);
     EXPECT_EQ(grid.rowCount(), 6);
-    ExpectRow(grid, 4, 12, {1, 2, 3, 4});
-    ExpectRow(grid, 5, 23, {1, 2, 3, 4});
+    const int spread[] = {0, 4, 9, 14, 23};
+    for (int i = 0; i < 5; ++i)
+        ExpectRow(grid, 1 + i, spread[i], {1, 2, 3, 4});
 
 
     // Three records and 10 rows: three rows, no empty ones below them.

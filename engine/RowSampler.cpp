@@ -1,4 +1,4 @@
-#include "views/RowSampler.h"
+#include "engine/RowSampler.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,16 +16,16 @@ std::vector<int> SampleResultLines(std::int64_t linesRecorded, int rowsAsked)
 {
     // A run records at most one line per pass, and a run has at most
     // MaxRunSteps passes: every line number fits an int.
-    const int lines = static_cast<int>(std::clamp<std::int64_t>(linesRecorded, 0, INT_MAX));
-    const int rows = std::min(std::max(rowsAsked, 0), lines);
+    const std::int64_t lines = std::clamp<std::int64_t>(linesRecorded, 0, INT_MAX);
+    const int rows = static_cast<int>(std::min<std::int64_t>(std::max(rowsAsked, 0), lines));
     std::vector<int> shown;
     if (rows == 0)
         return shown;
-    const int step = lines / rows;
     shown.reserve(static_cast<std::size_t>(rows));
+    // i x lines stays below 2^62; the quotient is below lines.
     for (int i = 0; i + 1 < rows; ++i)
-        shown.push_back(i * step);
-    shown.push_back(lines - 1);
+        shown.push_back(static_cast<int>(i * lines / rows));
+    shown.push_back(static_cast<int>(lines - 1));
     return shown;
 }
 
