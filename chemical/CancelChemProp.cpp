@@ -2,6 +2,7 @@
 
 #include "chemical/frmChemProp.h"
 #include "shell/AppState.h"
+#include "shell/DatabaseFlow.h"
 #include "shell/NorvCheckBox.h"
 #include "shell/UiHelpers.h"
 
@@ -39,6 +40,7 @@ void Keep(const frmChemProp& f)
     o.OrigPartition = f.SelectedPart().value_or(-1);
     o.OrigKawOption = f.SelectedKaw().value_or(-1);
     o.OrigSavedHalfLifeText = f.SavedHalfLifeText;
+    o.OrigRow = f.dBChemData.HeldRow();
 }
 
 std::optional<int> Option(int kept)
@@ -49,15 +51,20 @@ std::optional<int> Option(int kept)
 void Restore(frmChemProp& f)
 {
     const ChemOriginals& o = Originals();
-    // The data control stands on the first record with exactly the kept
-    // name, or past the last one. A table that cannot be read says nothing
-    // of where that record is: the data control then stays where it was
-    // (every later user looks the name up again before reading).
-    const auto entries = f.dBChemData.Table().loadEntries();
+    // The data control stands on the record the kept entries came from,
+    // else on the first record with exactly the kept name, or past the last
+    // one. A table that cannot be read says nothing of where that record
+    // is: the data control then stays where it was (every later user looks
+    // the name up again before reading).
+    const ChemicalTable table = f.dBChemData.Table();
+    const auto entries = table.loadEntries();
     if (entries.ok())
         f.dBChemData.CurrentRow = db::findExactName(entries.value, o.OrigChemName);
+    f.dBChemData.Loaded = RecordOfKeptEntries(table, f.dBChemData.Loaded, o.OrigRow);
+    if (f.dBChemData.Loaded)
+        f.dBChemData.CurrentRow = f.dBChemData.Loaded->row;
 
-    f.ShowName(o.OrigChemName);
+    f.ShowName(o.OrigChemName, o.OrigRow);
     f.txtMolMass->setText(o.OrigMolMass);
     f.txtMolVol->setText(o.OrigMolVol);
     f.txtDataTemp->setText(o.OrigDataTemp);

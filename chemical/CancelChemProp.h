@@ -8,8 +8,11 @@
 // its own flag, and a call with neither request changes nothing.
 #pragma once
 
+#include "shell/TableEntry.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <QString>
 
 namespace dwello {
@@ -39,6 +42,10 @@ struct ChemOriginals {
     int OrigPartition = -1;
     int OrigKawOption = -1;
     std::array<QString, 5> OrigSavedHalfLifeText{};
+    // The record the entries came from (none: from no record), so that after
+    // Cancel a change or deletion acts on that record, also where another
+    // record bears the same name.
+    std::optional<RowId> OrigRow;
 };
 
 void CancelChemProp(frmChemProp& dialog);

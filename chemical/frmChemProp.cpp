@@ -308,9 +308,9 @@ void frmChemProp::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void frmChemProp::ShowName(const QString& name)
+void frmChemProp::ShowName(const QString& name, std::optional<RowId> row)
 {
-    cboChemName->ShowName(name);
+    cboChemName->ShowName(name, row);
 }
 
 void frmChemProp::cboChemName_Click()

@@ -46,8 +46,9 @@ struct ChemDataControl {
     std::optional<LoadedRecord> Loaded;
     ChemicalTable Table() const;
     // The row of Loaded: the record the entries came from, which the name
-    // box stands for among records whose names differ only in letter case
-    // (NamedTable::find). Empty once New Chemical has cleared the entries.
+    // box stands for among records of its name, stored twice or in other
+    // letter case (NamedTable::find). Empty once New Chemical has cleared
+    // the entries.
     std::optional<RowId> HeldRow() const { return RowOf(Loaded); }
     // The current record, read from the table: a failure with
     // DbFault::RecordGone when none is current or it has gone meanwhile.
@@ -147,8 +148,9 @@ public:
     void SelectKaw(std::optional<int> index);
 
     // Puts a name into the name box, the list on the same name when it
-    // holds it (nothing is loaded).
-    void ShowName(const QString& name);
+    // holds it, on the entry of the record `row` when that is one of them
+    // (nothing is loaded).
+    void ShowName(const QString& name, std::optional<RowId> row = {});
 
 signals:
     void StepAccepted();

@@ -459,7 +459,7 @@ bool frmConfirmChem::UpdateChemProp()
         // a later change goes over it only as the write stored it.
         c.dBChemData.CurrentRow = shows.loaded.row;
         c.dBChemData.Loaded = shows.loaded;
-        c.ShowName(lblChemName->text());
+        c.ShowName(lblChemName->text(), shows.loaded.row);
         return false;
     case ReloadShows::What::NoRecord:
         c.dBChemData.CurrentRow.reset();
@@ -473,7 +473,7 @@ bool frmConfirmChem::UpdateChemProp()
     const std::optional<ChemicalRecord> record =
         shows.what == ReloadShows::What::Record ? std::optional<ChemicalRecord>(read) : std::nullopt;
     // The name of the record shown; none when there is no record to show.
-    c.ShowName(record ? record->ChemName : QString());
+    c.ShowName(record ? record->ChemName : QString(), c.dBChemData.CurrentRow);
     if (record) {
         const ChemicalRecord& r = *record;
         c.txtMolMass->setText(StoredText(r.MolarMass));

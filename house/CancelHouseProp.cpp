@@ -2,6 +2,7 @@
 
 #include "house/frmHouseProp.h"
 #include "shell/AppState.h"
+#include "shell/DatabaseFlow.h"
 #include "shell/DialogBits.h"
 #include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
@@ -56,6 +57,7 @@ void TakeSnapshot(const frmHouseProp& f, HouseOriginals& o)
     o.OrigRoomTemp = f.txtRoomTemp->text();
     o.OrigVolFract = f.txtVolFract->text();
     o.OrigDensAir = f.lblDensAir->text();
+    o.OrigRow = f.HeldRow();
 }
 
 // What a "Negligible" box held beside its tick, which follows the texts.
@@ -111,6 +113,10 @@ void Restore(frmHouseProp& f, const HouseOriginals& o)
     f.txtRoomTemp->setText(o.OrigRoomTemp);
     f.txtVolFract->setText(o.OrigVolFract);
     f.lblDensAir->setText(o.OrigDensAir);
+    // The house the kept entries came from is the one they stand for again.
+    f.SetLoadedHouse(RecordOfKeptEntries(f.HouseData(), f.LoadedHouse(), o.OrigRow));
+    if (f.LoadedHouse())
+        f.SetCurrentRecord(f.LoadedHouse()->row);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #pragma once
 
 #include "engine/SimState.h"
+#include "shell/TableEntry.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace dwello {
 
@@ -51,6 +53,10 @@ struct HouseOriginals {
     std::array<std::array<QString, 2>, RoomSlots> OrigPrevDustArea{};
     std::array<std::array<QString, 2>, RoomSlots> OrigPrevDustLoad{};
     std::array<std::array<bool, 2>, RoomSlots> OrigDustEnabled{};
+    // The house the entries came from (none: from no house), so that after
+    // Cancel a change or deletion acts on that house, also where another
+    // house bears the same name.
+    std::optional<RowId> OrigRow;
 };
 
 // The one snapshot of the house dialog, living as long as the program.

@@ -470,7 +470,7 @@ bool frmConfirmHouse::UpdateHouseProp()
         // later change goes over it only as the write stored it.
         house_.SetCurrentRecord(shows.loaded.row);
         house_.SetLoadedHouse(shows.loaded);
-        house_.cboHouseName->ShowName(lblHouseName->text());
+        house_.cboHouseName->ShowName(lblHouseName->text(), shows.loaded.row);
         return false;
     }
 
@@ -487,7 +487,7 @@ bool frmConfirmHouse::UpdateHouseProp()
     }
     house_.SetCurrentRecord(shows.loaded.row);
     house_.SetLoadedHouse(shows.loaded);
-    house_.cboHouseName->ShowName(stored.HouseName.value_or(QString()));
+    house_.cboHouseName->ShowName(stored.HouseName.value_or(QString()), shows.loaded.row);
     SetFieldText(house_.cboNumRooms, StoredText(stored.NumRooms));
     if (!stored.Bathroom || *stored.Bathroom == 0)
         house_.optBath[0]->setChecked(true);

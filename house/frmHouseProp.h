@@ -110,7 +110,7 @@ public:
     const std::optional<LoadedRecord>& LoadedHouse() const { return loaded_; }
     void SetLoadedHouse(std::optional<LoadedRecord> loaded) { loaded_ = std::move(loaded); }
     // Its row: the house the entries came from, which the name box stands
-    // for among houses whose names differ only in letter case
+    // for among houses of its name, stored twice or in other letter case
     // (NamedTable::find). Empty once New House has cleared the entries.
     std::optional<RowId> HeldRow() const { return RowOf(loaded_); }
 

@@ -700,18 +700,40 @@ DbResult<std::optional<TableEntry>> NamedTable::choose(const QList<TableEntry>& 
             return {{}, entry};
     if (named.size() <= 1)
         return {{}, named.isEmpty() ? std::nullopt : std::optional<TableEntry>(named.first())};
+    return {DbStatus::failure(DbFault::Ambiguous, cannotTell(named, name)), std::nullopt};
+}
+
+QString NamedTable::cannotTell(const QList<TableEntry>& named, const QString& name) const
+{
+    QStringList spellings;
     QStringList shown;
-    for (const TableEntry& entry : named)
+    for (const TableEntry& entry : named) {
         shown.append(QLatin1Char('"') + entry.name + QLatin1Char('"'));
-    return {DbStatus::failure(
-                DbFault::Ambiguous,
-                QStringLiteral("The table \"%1\" holds %2 records named \"%3\" in some letter case (%4), "
-                               "and which of them is meant cannot be told. Nothing was done: pick the "
-                               "one you mean from the list, or type its name exactly as it is stored.")
-                    .arg(table_)
-                    .arg(named.size())
-                    .arg(name, shown.join(QStringLiteral(", ")))),
-            std::nullopt};
+        if (!spellings.contains(entry.name))
+            spellings.append(entry.name);
+    }
+    const QString pick = QStringLiteral("Nothing was done: pick the one you mean from the list");
+    if (spellings.size() == 1) {
+        // One name stored more than once: only the list tells the records apart.
+        const QString stored = spellings.first();
+        const QString meant = stored == name
+            ? QStringLiteral("which of them is meant")
+            : QStringLiteral("which of them \"%1\" stands for").arg(name);
+        return QStringLiteral("The table \"%1\" holds %2 records named \"%3\", and %4 cannot be told. %5.")
+            .arg(table_)
+            .arg(named.size())
+            .arg(stored, meant, pick);
+    }
+    // Names that differ in letter case: a name typed exactly as it is stored
+    // tells its record apart, unless another record bears it too.
+    const QString typed = spellings.size() == named.size()
+        ? QStringLiteral(", or type its name exactly as it is stored.")
+        : QStringLiteral(".");
+    return QStringLiteral("The table \"%1\" holds %2 records named \"%3\" in some letter case (%4), "
+                          "and which of them is meant cannot be told. %5%6")
+        .arg(table_)
+        .arg(named.size())
+        .arg(name, shown.join(QStringLiteral(", ")), pick, typed);
 }
 
 DbResult<std::optional<RowId>> NamedTable::find(const QString& name, std::optional<RowId> held) const
@@ -777,8 +799,15 @@ DbStatus NamedTable::noneChosen() const
                              QStringLiteral("No record of the table \"%1\" is chosen.").arg(table_));
 }
 
-DbResult<TableEntry> NamedTable::pickedEntry(const QList<TableEntry>& entries, const QString& name) const
+DbResult<TableEntry> NamedTable::pickedEntry(const QList<TableEntry>& entries, const QString& name,
+                                             std::optional<RowId> row) const
 {
+    if (row) {
+        const QString wanted = name.toLower();
+        for (const TableEntry& entry : entries)
+            if (entry.row == *row && entry.name.toLower() == wanted)
+                return {{}, entry};
+    }
     const DbResult<std::optional<TableEntry>> chosen = choose(entries, name);
     if (!chosen.ok())
         return {chosen.status, {}};

@@ -15,6 +15,8 @@
 // empty file is no database: every operation on it says so.
 #pragma once
 
+#include "shell/TableEntry.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -62,17 +64,6 @@ struct DbResult {
     T value{};
 
     bool ok() const { return status.ok(); }
-};
-
-// Identity of a stored record within its table (SQLite's rowid), as a name
-// search found it. Tables are read in ascending row order, which is the order
-// in which the records were added.
-using RowId = qint64;
-
-// One record of a table's name list.
-struct TableEntry {
-    RowId row = 0;
-    QString name;
 };
 
 // A stored record as it was read: its row, and every field exactly as the
@@ -239,7 +230,8 @@ public:
     // first rule that any answers (names that another program has stored in
     // more than one letter case, or twice) and `held` is not among them,
     // which one is meant cannot be told: a failure with DbFault::Ambiguous
-    // that names them.
+    // that names them and says how to choose one (a pick from the list; a
+    // name typed exactly only where their names differ in letter case).
     DbResult<std::optional<TableEntry>> choose(const QList<TableEntry>& entries, const QString& name,
                                                std::optional<RowId> held = {}) const;
     // The same among the records stored now; the row of the record.
@@ -261,12 +253,17 @@ public:
     DbStatus noneChosen() const;
 
     // The entry of `entries` that a pick of `name` from a name list stands
-    // for (choose(), nothing held): the one whose name equals it exactly,
-    // letter case included, else the one that equals it in other letter
-    // case (its record renamed only so since the list was read); a failure
-    // with DbFault::RecordGone, naming the record, when none does, and with
+    // for, the list entry being that of the record `row` (none when the
+    // list did not say): that record while it still bears the name in some
+    // letter case (renamed only so since the list was read), so that each
+    // of several records of one name is reached from its own entry. Else,
+    // as for an entry of no known record (choose(), nothing held): the
+    // record whose name equals `name` exactly, letter case included, else
+    // the one that equals it in other letter case; a failure with
+    // DbFault::RecordGone, naming the record, when none does, and with
     // DbFault::Ambiguous when several do.
-    DbResult<TableEntry> pickedEntry(const QList<TableEntry>& entries, const QString& name) const;
+    DbResult<TableEntry> pickedEntry(const QList<TableEntry>& entries, const QString& name,
+                                     std::optional<RowId> row = {}) const;
 
 protected:
     // A field's failure `fault` in the stored record `row`, restated so that
@@ -282,6 +279,8 @@ protected:
                        LoadedRecord* written = nullptr) const;
 
 private:
+    // The refusal of a name that the records `named` (two or more) all answer.
+    QString cannotTell(const QList<TableEntry>& named, const QString& name) const;
     // The record, as the messages name it: by its name, or by its row when
     // it has none ("record \"Cabin\"", "record in row 7").
     QString recordNamed(const QSqlRecord& stored, RowId row) const;

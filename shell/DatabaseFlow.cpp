@@ -64,13 +64,13 @@ bool LoadNamesAndFirstRecord(NameBox& box, const db::NamedTable& table, const st
     current.reset();
     if (!ReadSucceededElseReport(entries.status, parent))
         return false;
-    box.SetNames(db::namesOf(entries.value));
+    box.SetNames(entries.value);
     if (entries.value.isEmpty())
         return true;
     // The first record in table order, not the first name of the list.
     current = entries.value.first().row;
     if (show())
-        box.ShowName(entries.value.first().name);
+        box.ShowName(entries.value.first().name, entries.value.first().row);
     else
         current.reset();
     return true;
@@ -89,7 +89,7 @@ bool ReadUnreadNamesAtOpening(NameBox& box, const db::NamedTable& table, const s
     } else {
         const DbResult<QList<TableEntry>> entries = ReadEntries(table, check);
         if (ReadSucceededElseReport(entries.status, parent))
-            box.SetNames(db::namesOf(entries.value));
+            box.SetNames(entries.value);
     }
     SetDefaultPointer();
     return loaded;
@@ -100,14 +100,17 @@ void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<Row
 {
     SetHourglass();
     const QString picked = box.currentText();
+    // The entry picked stands for its own record, also where another record
+    // bears the same name.
+    const std::optional<RowId> pickedRow = box.ShownRow();
     const DbResult<QList<TableEntry>> entries = table.loadEntries();
     DbResult<TableEntry> entry{entries.status, {}};
     if (entries.ok()) {
-        entry = table.pickedEntry(entries.value, picked);
-        // A list that no longer holds the picked name as it is stored (its
+        entry = table.pickedEntry(entries.value, picked, pickedRow);
+        // A list that no longer holds the picked entry as it is stored (its
         // record gone, or renamed in letter case) is read again.
-        if (!entry.ok() || entry.value.name != picked)
-            box.SetNames(db::namesOf(entries.value));
+        if (!entry.ok() || entry.value.name != picked || pickedRow != entry.value.row)
+            box.SetNames(entries.value);
     }
     const std::optional<RowId> previous = current;
     bool loaded = ReadSucceededElseReport(entry.status, parent);
@@ -118,8 +121,8 @@ void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<Row
     if (!loaded) {
         current = previous;
         box.PutBackTextBeforePick();
-    } else if (entry.value.name != picked) {
-        box.ShowName(entry.value.name);
+    } else if (entry.value.name != picked || box.ShownRow() != entry.value.row) {
+        box.ShowName(entry.value.name, entry.value.row);
     }
     SetDefaultPointer();
 }
@@ -130,6 +133,16 @@ DbResult<LoadedRecord> RecordToWriteOver(const db::NamedTable& table, const std:
     if (loaded && loaded->row == found)
         return {{}, *loaded};
     return {table.changedMeanwhile(name), {}};
+}
+
+std::optional<LoadedRecord> RecordOfKeptEntries(const db::NamedTable& table,
+                                                const std::optional<LoadedRecord>& loaded,
+                                                std::optional<RowId> kept)
+{
+    if (!kept || RowOf(loaded) == kept)
+        return kept ? loaded : std::nullopt;
+    const DbResult<LoadedRecord> read = table.load(*kept);
+    return read.ok() ? std::optional<LoadedRecord>(read.value) : std::nullopt;
 }
 
 OperationDone::Write WriteOf(int operation)
@@ -148,6 +161,24 @@ OperationDone::Write WriteOf(int operation)
     }
 }
 
+namespace {
+
+// The record that an addition or a change wrote, among `entries`: the row
+// the write stored it in, whatever other record bears its name; empty when
+// it is no longer stored. Without that row, the record of exactly the name
+// written.
+std::optional<RowId> WrittenRow(const QList<TableEntry>& entries, const OperationDone& done)
+{
+    if (!done.stored)
+        return db::findExactName(entries, done.name);
+    for (const TableEntry& entry : entries)
+        if (entry.row == done.stored->row)
+            return entry.row;
+    return std::nullopt;
+}
+
+}  // namespace
+
 ReloadShows ReloadAfterOperation(const OperationDone& done, const db::NamedTable& table, NameBox& names,
                                  const std::function<DbStatus(const LoadedRecord&)>& read, QWidget* parent)
 {
@@ -158,10 +189,10 @@ ReloadShows ReloadAfterOperation(const OperationDone& done, const db::NamedTable
     const DbResult<QList<TableEntry>> entries = table.loadEntries();
     DbStatus failure = entries.status;
     if (entries.ok()) {
-        names.SetNames(db::namesOf(entries.value));
+        names.SetNames(entries.value);
         std::optional<RowId> row;
         if (!entries.value.isEmpty())
-            row = showWritten ? db::findExactName(entries.value, done.name) : entries.value.first().row;
+            row = showWritten ? WrittenRow(entries.value, done) : entries.value.first().row;
         if (!row)
             return {What::NoRecord, {}};
         const DbResult<LoadedRecord> loaded = table.load(*row);
@@ -183,7 +214,7 @@ ReloadShows ReloadAfterOperation(const OperationDone& done, const db::NamedTable
     if (!entries.ok()) {
         names.RemoveName(done.name);
         if (showWritten)
-            names.AddName(done.name);
+            names.AddName(done.name, RowOf(done.stored));
         names.MarkListUnread();
     }
     if (showWritten && done.stored)
@@ -206,7 +237,7 @@ void AfterFailedWrite(const DbStatus& status, const QString& title, const QStrin
         m.MsgAnswer = QString::number(ShowMessage(prompt, MsgStyle::Exclamation, title, parent));
     }
     SetHourglass();
-    if (const auto stored = table.loadNames(); stored.ok())
+    if (const auto stored = table.loadEntries(); stored.ok())
         names.SetNames(stored.value);
     SetDefaultPointer();
 }

@@ -71,7 +71,8 @@ bool ReadUnreadNamesAtOpening(NameBox& box, const db::NamedTable& table, const s
                               QWidget* parent);
 
 // A pick from the name box of the chemical or house dialog: the record of the
-// picked name becomes `current`, and `show` fills the dialog from it (false
+// picked entry becomes `current` (of two records stored under one name, the
+// one whose entry was picked), and `show` fills the dialog from it (false
 // when it could not, once it has told the user why). A pick whose record
 // cannot be found or read changes nothing: `current` and the name box go
 // back to what they were, so that the name shown and the values beside it
@@ -89,6 +90,16 @@ void LoadPickedName(NameBox& box, const db::NamedTable& table, std::optional<Row
 // The write itself then goes over the record only as it was read.
 DbResult<LoadedRecord> RecordToWriteOver(const db::NamedTable& table, const std::optional<LoadedRecord>& loaded,
                                          RowId found, const QString& name);
+
+// The record that the entries of the chemical or house dialog came from once
+// its Cancel has brought back the entries kept at its opening, which came
+// from the record `kept` (none: from no record): `loaded`, the record the
+// dialog holds now, when it is that record; else that record as it is
+// stored now, as entries not loaded from a record are compared with it;
+// none when `kept` is none or cannot be read now.
+std::optional<LoadedRecord> RecordOfKeptEntries(const db::NamedTable& table,
+                                                const std::optional<LoadedRecord>& loaded,
+                                                std::optional<RowId> kept);
 
 // A confirmed operation of the chemical or house dialog, as its reload
 // tells it: what was written (nothing for a removal from the simulation
@@ -124,14 +135,14 @@ struct ReloadShows {
 
 // The reload after a confirmed operation of the chemical or house dialog:
 // reads the table's names into `names` and the record to show (after an
-// addition or a change the record of the name written, letter case
-// included; else the first one), which `read` reads from every field as
-// stored into the dialog's own record. A read that fails is told: after a
-// write, first what was written, then what could not be read afterwards. The
-// dialog never shows a deleted record, nor a record it could not read back,
-// as stored: a name list that could not be read is brought in line with the
-// write (the name taken out, or put in as written) and read again at the
-// next opening.
+// addition or a change the record the write stored, by its row, whatever
+// other record bears its name; else the first one), which `read` reads from
+// every field as stored into the dialog's own record. A read that fails is
+// told: after a write, first what was written, then what could not be read
+// afterwards. The dialog never shows a deleted record, nor a record it could
+// not read back, as stored: a name list that could not be read is brought in
+// line with the write (the name taken out, or put in as written) and read
+// again at the next opening.
 ReloadShows ReloadAfterOperation(const OperationDone& done, const db::NamedTable& table, NameBox& names,
                                  const std::function<DbStatus(const LoadedRecord&)>& read, QWidget* parent);
 

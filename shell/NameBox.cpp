@@ -28,13 +28,22 @@ NameBox::NameBox(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::currentIndexChanged, this, [this] { ShowStart(); });
 }
 
-void NameBox::AddName(const QString& name)
+namespace {
+
+QVariant RowData(std::optional<RowId> row)
+{
+    return row ? QVariant::fromValue(*row) : QVariant();
+}
+
+}  // namespace
+
+void NameBox::AddName(const QString& name, std::optional<RowId> row)
 {
     int at = 0;
     while (at < count() && QString::compare(itemText(at), name, Qt::CaseInsensitive) <= 0)
         ++at;
     const QString text = currentText();
-    insertItem(at, name);
+    insertItem(at, name, RowData(row));
     if (currentText() != text)
         setEditText(text);
     FitListWidth();
@@ -53,37 +62,78 @@ void NameBox::RemoveName(const QString& name)
     FitListWidth();
 }
 
+void NameBox::SetNames(const QList<TableEntry>& entries)
+{
+    QList<QPair<QString, QVariant>> list;
+    list.reserve(entries.size());
+    for (const TableEntry& entry : entries)
+        list.append({entry.name, RowData(entry.row)});
+    FillList(list);
+}
+
 void NameBox::SetNames(const QStringList& names)
 {
+    QList<QPair<QString, QVariant>> list;
+    list.reserve(names.size());
+    for (const QString& name : names)
+        list.append({name, QVariant()});
+    FillList(list);
+}
+
+void NameBox::FillList(const QList<QPair<QString, QVariant>>& entries)
+{
     const QString text = currentText();
+    const std::optional<RowId> row = ShownRow();
     {
         // Rebuilding the list is no edit of the text.
         const QSignalBlocker blocker(this);
         clear();
-        QStringList sorted = names;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        QList<QPair<QString, QVariant>> sorted = entries;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
         });
-        addItems(sorted);
-        ShowName(text);
+        for (const auto& [name, data] : sorted)
+            addItem(name, data);
+        ShowName(text, row);
     }
     listRead_ = true;
     FitListWidth();
     UpdateToolTip();
 }
 
-void NameBox::Pick(int index)
+void NameBox::KeepBeforePick()
 {
     beforePick_ = currentText();
+    beforePickRow_ = ShownRow();
+}
+
+void NameBox::Pick(int index)
+{
+    KeepBeforePick();
     setCurrentIndex(index);
     emit activated(index);
 }
 
-void NameBox::ShowName(const QString& name)
+void NameBox::ShowName(const QString& name, std::optional<RowId> row)
 {
-    setCurrentIndex(findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    int index = -1;
+    for (int i = 0; row && index < 0 && i < count(); ++i)
+        if (itemText(i) == name && itemData(i) == RowData(row))
+            index = i;
+    if (index < 0)
+        index = findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    setCurrentIndex(index);
     setEditText(name);
     ShowStart();
+}
+
+std::optional<RowId> NameBox::ShownRow() const
+{
+    const int index = currentIndex();
+    if (index < 0 || itemText(index) != currentText())
+        return std::nullopt;
+    const QVariant row = itemData(index);
+    return row.isValid() ? std::optional<RowId>(row.value<RowId>()) : std::nullopt;
 }
 
 void NameBox::ShowStart()
@@ -101,14 +151,14 @@ void NameBox::ShowStart()
 
 void NameBox::PutBackTextBeforePick()
 {
-    ShowName(beforePick_);
+    ShowName(beforePick_, beforePickRow_);
 }
 
 void NameBox::showPopup()
 {
     // Nothing edits the text while the list is open: what shows now is what
     // a pick from it replaces.
-    beforePick_ = currentText();
+    KeepBeforePick();
     FitListWidth();
     QComboBox::showPopup();
 }
@@ -116,7 +166,7 @@ void NameBox::showPopup()
 void NameBox::keyPressEvent(QKeyEvent* event)
 {
     // The arrow and page keys pick from the list.
-    beforePick_ = currentText();
+    KeepBeforePick();
     QComboBox::keyPressEvent(event);
 }
 

@@ -8,14 +8,21 @@
 // activated(), which the dialogs answer by loading the picked record. A
 // mouse wheel over the closed box picks nothing.
 //
-// A pick whose record cannot be loaded is taken back with
+// Each entry of the list knows the row of the record it was read from, so
+// that each of two records stored under one name is reached from its own
+// entry. A pick whose record cannot be loaded is taken back with
 // PutBackTextBeforePick(), so that the name shown and the values beside it
 // always belong together. The drop-down list is as wide as its longest name,
 // and a name too long for the box shows whole in the box's tool tip.
 #pragma once
 
+#include "shell/TableEntry.h"
+
 #include <QComboBox>
+#include <QList>
 #include <QStringList>
+
+#include <optional>
 
 class QKeyEvent;
 class QResizeEvent;
@@ -28,10 +35,15 @@ class NameBox : public QComboBox {
 public:
     explicit NameBox(QWidget* parent = nullptr);
 
-    // Puts a name into the list at its sorted place; the text shown stays.
-    void AddName(const QString& name);
-    // Makes `names` the whole list, sorted; the text shown stays. The list
-    // then counts as read from the table.
+    // Puts a name into the list at its sorted place, as the entry of the
+    // record `row` when one is given; the text shown stays.
+    void AddName(const QString& name, std::optional<RowId> row = {});
+    // Makes the names of `entries` the whole list, sorted (names that sort
+    // alike keep their table order), each entry standing for its record; the
+    // text shown stays, on the same entry. The list then counts as read
+    // from the table.
+    void SetNames(const QList<TableEntry>& entries);
+    // The same for names whose records the list does not know.
     void SetNames(const QStringList& names);
     // Whether the list holds names read from the table (SetNames): false
     // until then, as after a read that failed, and after MarkListUnread().
@@ -41,9 +53,14 @@ public:
     // shown stays.
     void RemoveName(const QString& name);
 
-    // Shows `name`, the list standing on the same name when it holds it, so
-    // that the arrow keys go on from there; loads nothing.
-    void ShowName(const QString& name);
+    // Shows `name`, the list standing on the same name when it holds it (on
+    // the entry of the record `row` when that is one of them), so that the
+    // arrow keys go on from there; loads nothing.
+    void ShowName(const QString& name, std::optional<RowId> row = {});
+    // The record of the entry the list stands on, while the box shows that
+    // entry's name exactly; empty otherwise, and for an entry whose record
+    // the list does not know.
+    std::optional<RowId> ShownRow() const;
 
     // Picks the list entry `index` as the user does: the text before the
     // pick is kept, the entry becomes current and activated() is raised.
@@ -69,7 +86,13 @@ private:
     void ShowStart();
     void UpdateToolTip();
 
+    // Makes `entries` (name, record row or an invalid value) the list.
+    void FillList(const QList<QPair<QString, QVariant>>& entries);
+    // Remembers what the box shows before a pick.
+    void KeepBeforePick();
+
     QString beforePick_;
+    std::optional<RowId> beforePickRow_;
     bool listRead_ = false;
 };
 

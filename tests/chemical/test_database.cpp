@@ -106,18 +106,38 @@ TEST(SameStored, EachValueIsComparedExactlyAsTheDatabaseGaveItBack)
 
 // ---- NamedTable::choose: the record a name stands for ----
 
-TEST(ChooseRecord, AnExactNameFirstThenTheRecordHeldElseARefusalNamingTheRecords)
+TEST(ChooseRecord, AnExactNameFirstThenTheRecordHeldElseARefusalWordedForTheNames)
 {
     const db::NamedTable table(QStringLiteral("unused.sqlite"), QStringLiteral("Chemical Properties"),
                                QStringLiteral("ChemName"));
     // Names only another program stores beside each other.
     const QList<TableEntry> entries{{1, "Naphthalene"}, {2, "NAPHTHALENE"}, {3, "Benzene"},
-                                    {4, "Pyrene"},      {5, "Pyrene"},      {6, " Toluene"}};
+                                    {4, "Pyrene"},      {5, "Pyrene"},      {6, " Toluene"},
+                                    {7, "Anthracene"},  {8, "ANTHRACENE"},  {9, "ANTHRACENE"}};
+    // The refusals, each worded for its names.
+    const char* const inSomeCase =
+        "The table \"Chemical Properties\" holds 2 records named \"naphthalene\" in some letter case "
+        "(\"Naphthalene\", \"NAPHTHALENE\"), and which of them is meant cannot be told. Nothing was done: "
+        "pick the one you mean from the list, or type its name exactly as it is stored.";
+    const char* const twice =
+        "The table \"Chemical Properties\" holds 2 records named \"Pyrene\", and which of them is meant "
+        "cannot be told. Nothing was done: pick the one you mean from the list.";
+    const char* const twiceOtherCase =
+        "The table \"Chemical Properties\" holds 2 records named \"Pyrene\", and which of them \"PYRENE\" "
+        "stands for cannot be told. Nothing was done: pick the one you mean from the list.";
+    // A name typed exactly would not tell "ANTHRACENE" from "ANTHRACENE".
+    const char* const twiceAmongOthers =
+        "The table \"Chemical Properties\" holds 3 records named \"anthracene\" in some letter case "
+        "(\"Anthracene\", \"ANTHRACENE\", \"ANTHRACENE\"), and which of them is meant cannot be told. "
+        "Nothing was done: pick the one you mean from the list.";
+    const char* const twiceCapitals =
+        "The table \"Chemical Properties\" holds 2 records named \"ANTHRACENE\", and which of them is meant "
+        "cannot be told. Nothing was done: pick the one you mean from the list.";
     struct Case {
         const char* name;
         std::optional<RowId> held;
-        std::optional<RowId> chosen;  // empty: none, or refused when `refusedFor` is given
-        const char* refusedFor = nullptr;  // the names the refusal gives
+        std::optional<RowId> chosen;  // empty: none, or refused when `refusal` is given
+        const char* refusal = nullptr;
     };
     const Case cases[] = {
         {"Naphthalene", std::nullopt, 1},
@@ -128,16 +148,24 @@ TEST(ChooseRecord, AnExactNameFirstThenTheRecordHeldElseARefusalNamingTheRecords
         // Only other letter cases: the record held when it is one of them.
         {"naphthalene", 1, 1},
         {"naphthalene", 2, 2},
-        {"naphthalene", 3, std::nullopt, "\"Naphthalene\", \"NAPHTHALENE\""},
-        {"naphthalene", std::nullopt, std::nullopt, "\"Naphthalene\", \"NAPHTHALENE\""},
+        {"naphthalene", 3, std::nullopt, inSomeCase},
+        {"naphthalene", std::nullopt, std::nullopt, inSomeCase},
         // One record in other letter case needs nothing held.
         {"BENZENE", std::nullopt, 3},
         {"benzene", 1, 3},
         // A name stored twice.
-        {"Pyrene", std::nullopt, std::nullopt, "\"Pyrene\", \"Pyrene\""},
+        {"Pyrene", std::nullopt, std::nullopt, twice},
         {"Pyrene", 5, 5},
+        {"Pyrene", 4, 4},
         {"PYRENE", 4, 4},
-        {"PYRENE", 1, std::nullopt, "\"Pyrene\", \"Pyrene\""},
+        {"PYRENE", 1, std::nullopt, twiceOtherCase},
+        // A name stored twice beside the same name in other letter case.
+        {"anthracene", std::nullopt, std::nullopt, twiceAmongOthers},
+        {"anthracene", 9, 9},
+        {"Anthracene", std::nullopt, 7},
+        {"ANTHRACENE", std::nullopt, std::nullopt, twiceCapitals},
+        {"ANTHRACENE", 7, std::nullopt, twiceCapitals},
+        {"ANTHRACENE", 8, 8},
         // Whole names, blanks counting.
         {"Toluene", std::nullopt, std::nullopt},
         {" toluene", std::nullopt, 6},
@@ -147,28 +175,70 @@ TEST(ChooseRecord, AnExactNameFirstThenTheRecordHeldElseARefusalNamingTheRecords
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.name + "\", held " + (c.held ? std::to_string(*c.held) : "none"));
         const auto chosen = table.choose(entries, QString::fromUtf8(c.name), c.held);
-        if (c.refusedFor) {
+        if (c.refusal) {
             EXPECT_EQ(chosen.status.fault, DbFault::Ambiguous);
-            EXPECT_TRUE(chosen.status.message.contains(QString::fromUtf8(c.refusedFor)))
-                << chosen.status.message.toStdString();
-            EXPECT_TRUE(chosen.status.message.contains(
-                QStringLiteral("The table \"Chemical Properties\" holds 2 records named \"%1\" in some letter case")
-                    .arg(QString::fromUtf8(c.name))))
-                << chosen.status.message.toStdString();
-            EXPECT_TRUE(chosen.status.message.contains("cannot be told. Nothing was done"));
+            EXPECT_EQ(chosen.status.message.toStdString(), c.refusal);
             EXPECT_FALSE(chosen.value.has_value());
         } else {
             ASSERT_TRUE(chosen.ok()) << chosen.status.message.toStdString();
             EXPECT_EQ(chosen.value ? std::optional<RowId>(chosen.value->row) : std::nullopt, c.chosen);
         }
     }
+}
 
-    // A pick from the name list holds nothing: a name it cannot tell apart
-    // is refused, a name no longer stored is gone.
-    EXPECT_EQ(table.pickedEntry(entries, "NAPHTHALENE").value.row, 2);
-    EXPECT_EQ(table.pickedEntry(entries, "benzene").value.row, 3);
-    EXPECT_EQ(table.pickedEntry(entries, "naphthalene").status.fault, DbFault::Ambiguous);
-    EXPECT_EQ(table.pickedEntry(entries, "Xylene").status.fault, DbFault::RecordGone);
+// A pick from the name list: the entry picked stands for its own record,
+// also beside another record of the same name, while that record still bears
+// the name in some letter case. An entry whose record the list does not know,
+// or whose record has gone, goes by the name alone: a name it cannot tell
+// apart is refused, a name no longer stored is gone.
+TEST(ChooseRecord, APickTakesTheRecordOfItsEntry)
+{
+    const db::NamedTable table(QStringLiteral("unused.sqlite"), QStringLiteral("Chemical Properties"),
+                               QStringLiteral("ChemName"));
+    // As the table stands at the pick; the list was read before.
+    const QList<TableEntry> entries{{1, "Naphthalene"}, {2, "NAPHTHALENE"}, {3, "Benzene"},
+                                    {4, "Pyrene"},      {5, "Pyrene"},      {7, "CHRYSENE"},
+                                    {8, "Chrysene"}};
+    struct Case {
+        const char* name;
+        std::optional<RowId> row;     // the record of the entry picked
+        std::optional<RowId> picked;  // empty: refused with `fault`
+        DbFault fault = DbFault::None;
+    };
+    const Case cases[] = {
+        {"Pyrene", 4, 4},
+        {"Pyrene", 5, 5},
+        {"naphthalene", 1, 1},
+        {"NAPHTHALENE", 2, 2},
+        // Renamed in letter case only since the list was read, beside a
+        // record that bears the name exactly.
+        {"Chrysene", 7, 7},
+        // Its record gone, the name stored anew under another row.
+        {"Benzene", 6, 3},
+        // Its record gone, the name stored twice, or not at all; a row that
+        // now holds another name.
+        {"Pyrene", 6, std::nullopt, DbFault::Ambiguous},
+        {"Xylene", 6, std::nullopt, DbFault::RecordGone},
+        {"Xylene", 4, std::nullopt, DbFault::RecordGone},
+        // An entry of no known record.
+        {"NAPHTHALENE", std::nullopt, 2},
+        {"benzene", std::nullopt, 3},
+        {"naphthalene", std::nullopt, std::nullopt, DbFault::Ambiguous},
+        {"Pyrene", std::nullopt, std::nullopt, DbFault::Ambiguous},
+        {"Xylene", std::nullopt, std::nullopt, DbFault::RecordGone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.name + "\", row " + (c.row ? std::to_string(*c.row) : "none"));
+        const DbResult<TableEntry> picked = table.pickedEntry(entries, QString::fromUtf8(c.name), c.row);
+        if (c.picked) {
+            ASSERT_TRUE(picked.ok()) << picked.status.message.toStdString();
+            EXPECT_EQ(picked.value.row, *c.picked);
+        } else {
+            EXPECT_EQ(picked.status.fault, c.fault) << picked.status.message.toStdString();
+        }
+    }
+    EXPECT_EQ(table.pickedEntry(entries, "Xylene", 4).status.message.toStdString(),
+              "The record \"Xylene\" is no longer stored in the table \"Chemical Properties\".");
 }
 
 // The same choice over the file as it is stored now; a file that cannot be

@@ -4,8 +4,10 @@
 // a record holding a value that is no number. A read that fails is told and
 // never taken as an answer; a write that did not happen keeps every control
 // as the user left it; no name is ever stored twice.
+#include "chemical/CancelChemProp.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
+#include "house/CancelHouseProp.h"
 #include "shell/NumericCheck.h"
 #include "tests/house/HouseDialogFixture.h"
 
@@ -93,6 +95,8 @@ struct DialogSide {
     std::function<NameBox*(QDialog&)> nameBox;
     std::function<QLineEdit*(QDialog&)> valueBox;
     std::function<void(QDialog&)> ok, save, remove, clear;
+    // The cancel snapshot taken, as at an opening of a completed step; Cancel.
+    std::function<void(QDialog&)> keep, cancel;
     // The simulation's name for this side, set by an accepted OK.
     std::function<std::string()> assignedName;
     // Entries that a reload from the table would replace: options, ticks
@@ -119,6 +123,8 @@ const DialogSide kChemical{
     [](QDialog& d) { Chem(d).cmdSave->click(); },
     [](QDialog& d) { Chem(d).cmdDBDel->click(); },
     [](QDialog& d) { Chem(d).cmdNewChem->click(); },
+    [](QDialog& d) { CancelChemProp(Chem(d)); },
+    [](QDialog& d) { Chem(d).cdmCPCanc->click(); },
     [] { return State().SimChemName; },
     [](QDialog& d) {
         frmChemProp& c = Chem(d);
@@ -149,6 +155,8 @@ const DialogSide kHouse{
     [](QDialog& d) { House(d).cmdSave->click(); },
     [](QDialog& d) { House(d).cmdDBDel->click(); },
     [](QDialog& d) { House(d).cmdNewHouseP->click(); },
+    [](QDialog& d) { CancelHouseProp(House(d)); },
+    [](QDialog& d) { House(d).cmdHP_Canc->click(); },
     [] { return State().SimHouseName; },
     [](QDialog& d) {
         frmHouseProp& h = House(d);
@@ -216,6 +224,17 @@ public:
         const int index = NameBoxOf()->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
         NameBoxOf()->Pick(index);
+    }
+    // Picks the entry `nth` (from 0) of those that show `name` exactly.
+    void PickEntry(const QString& name, int nth)
+    {
+        for (int i = 0; i < NameBoxOf()->count(); ++i) {
+            if (NameBoxOf()->itemText(i) == name && nth-- == 0) {
+                NameBoxOf()->Pick(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no such entry of " << name.toStdString();
     }
 
     // ---- The dialogs an action opens, worked in turn ----
@@ -911,30 +930,39 @@ TEST_P(DatabaseFaults, APickOfANameChangedByAnotherProgramFollowsTheTable)
     }
 }
 
-// ---- Two records whose names differ only in letter case ----
+// ---- Two records of one name ----
 
 // Another program has stored a second record beside the one a case works on,
-// under its name in capitals and with its number 1000 higher ("Cabin" and
-// "CABIN"). Pick, OK, CHANGE and Delete act on the record the user picked,
-// an exact name first; a name that stands for both, with entries that came
-// from neither, is refused with both names, and nothing is written.
-struct PairCase {
-    const char* name;
-    // Brings the entry to where the action starts: `first` is the name the
-    // case works on, `twin` its other letter case.
-    std::function<void(DatabaseFaults&, const QString& first, const QString& twin)> prepare;
-    enum class Act { Ok, Change, Delete } act;
-    enum class Target { First, Twin, Refused } target;
+// with its number 1000 higher: under its name in capitals ("Cabin" and
+// "CABIN"), or under the very same name ("Cabin" twice, the list showing the
+// older one first). Pick, OK, CHANGE and Delete act on the record whose entry
+// the user picked, a name typed exactly first; a name that stands for both,
+// with entries that came from neither, is refused in words that fit the
+// names, and nothing is written.
+struct Twins {
+    QString first;  // the name the case works on
+    QString twin;   // the name of the record stored beside it
+    bool identical() const { return first == twin; }
 };
 
-void PickFirst(DatabaseFaults& t, const QString& first, const QString&)
+struct PairCase {
+    const char* name;
+    // Brings the entry to where the action starts.
+    std::function<void(DatabaseFaults&, const Twins&)> prepare;
+    enum class Act { Ok, Change, Delete } act;
+    enum class Target { First, Twin, Refused };
+    Target inCapitals;  // the twin stored under the name in capitals
+    Target sameName;    // the twin stored under the very same name
+};
+
+void PickFirst(DatabaseFaults& t, const Twins& twins)
 {
-    t.Pick(first);
+    t.PickEntry(twins.first, 0);
 }
 
-void PickTwin(DatabaseFaults& t, const QString&, const QString& twin)
+void PickTwin(DatabaseFaults& t, const Twins& twins)
 {
-    t.Pick(twin);
+    t.PickEntry(twins.twin, twins.identical() ? 1 : 0);
 }
 
 // The name in a third letter case, as no record holds it.
@@ -943,142 +971,246 @@ QString ThirdCase(const QString& name)
     return name.toLower();
 }
 
+// Entries that came from neither record: another record picked, or the
+// twin's entries cleared with New, then `typed` typed as the name.
+void OtherPickedThenTyped(DatabaseFaults& t, const QString& typed)
+{
+    t.Pick(t.side.other);
+    t.NameBoxOf()->setEditText(typed);
+}
+
+void TwinClearedThenTyped(DatabaseFaults& t, const Twins& twins, const QString& typed)
+{
+    PickTwin(t, twins);
+    t.side.clear(*t.dialog);
+    t.NameBoxOf()->setEditText(typed);
+}
+
 const PairCase kPairCases[] = {
-    {"the twin picked, OK", PickTwin, PairCase::Act::Ok, PairCase::Target::Twin},
-    {"the twin picked, CHANGE", PickTwin, PairCase::Act::Change, PairCase::Target::Twin},
-    {"the first picked, CHANGE", PickFirst, PairCase::Act::Change, PairCase::Target::First},
-    {"the twin picked, Delete", PickTwin, PairCase::Act::Delete, PairCase::Target::Twin},
-    {"the first picked, Delete", PickFirst, PairCase::Act::Delete, PairCase::Target::First},
+    {"the twin picked, OK", PickTwin, PairCase::Act::Ok, PairCase::Target::Twin, PairCase::Target::Twin},
+    {"the twin picked, CHANGE", PickTwin, PairCase::Act::Change, PairCase::Target::Twin, PairCase::Target::Twin},
+    {"the first picked, CHANGE", PickFirst, PairCase::Act::Change, PairCase::Target::First,
+     PairCase::Target::First},
+    {"the twin picked, Delete", PickTwin, PairCase::Act::Delete, PairCase::Target::Twin, PairCase::Target::Twin},
+    {"the first picked, Delete", PickFirst, PairCase::Act::Delete, PairCase::Target::First,
+     PairCase::Target::First},
+    {"the twin picked, then the first, Delete",
+     [](DatabaseFaults& t, const Twins& twins) {
+         PickTwin(t, twins);
+         PickFirst(t, twins);
+     },
+     PairCase::Act::Delete, PairCase::Target::First, PairCase::Target::First},
     {"the twin picked, its name put in a third letter case, CHANGE",
-     [](DatabaseFaults& t, const QString&, const QString& twin) {
-         t.Pick(twin);
-         t.NameBoxOf()->setEditText(ThirdCase(twin));
+     [](DatabaseFaults& t, const Twins& twins) {
+         PickTwin(t, twins);
+         t.NameBoxOf()->setEditText(ThirdCase(twins.twin));
      },
-     PairCase::Act::Change, PairCase::Target::Twin},
+     PairCase::Act::Change, PairCase::Target::Twin, PairCase::Target::Twin},
     {"the first picked, the twin's name typed exactly, CHANGE",
-     [](DatabaseFaults& t, const QString& first, const QString& twin) {
-         t.Pick(first);
-         t.NameBoxOf()->setEditText(twin);
+     [](DatabaseFaults& t, const Twins& twins) {
+         PickFirst(t, twins);
+         t.NameBoxOf()->setEditText(twins.twin);
      },
-     PairCase::Act::Change, PairCase::Target::Twin},
+     PairCase::Act::Change, PairCase::Target::Twin, PairCase::Target::First},
+    {"another record picked, the first's name typed exactly, CHANGE",
+     [](DatabaseFaults& t, const Twins& twins) { OtherPickedThenTyped(t, twins.first); },
+     PairCase::Act::Change, PairCase::Target::First, PairCase::Target::Refused},
     {"another record picked, the name typed in a third letter case, OK",
-     [](DatabaseFaults& t, const QString& first, const QString&) {
-         t.Pick(t.side.other);
-         t.NameBoxOf()->setEditText(ThirdCase(first));
-     },
-     PairCase::Act::Ok, PairCase::Target::Refused},
+     [](DatabaseFaults& t, const Twins& twins) { OtherPickedThenTyped(t, ThirdCase(twins.first)); },
+     PairCase::Act::Ok, PairCase::Target::Refused, PairCase::Target::Refused},
     {"another record picked, the name typed in a third letter case, CHANGE",
-     [](DatabaseFaults& t, const QString& first, const QString&) {
-         t.Pick(t.side.other);
-         t.NameBoxOf()->setEditText(ThirdCase(first));
-     },
-     PairCase::Act::Change, PairCase::Target::Refused},
+     [](DatabaseFaults& t, const Twins& twins) { OtherPickedThenTyped(t, ThirdCase(twins.first)); },
+     PairCase::Act::Change, PairCase::Target::Refused, PairCase::Target::Refused},
     {"the twin picked, New, the name typed in a third letter case, Delete",
-     [](DatabaseFaults& t, const QString&, const QString& twin) {
-         t.Pick(twin);
-         t.side.clear(*t.dialog);
-         t.NameBoxOf()->setEditText(ThirdCase(twin));
-     },
-     PairCase::Act::Delete, PairCase::Target::Refused},
+     [](DatabaseFaults& t, const Twins& twins) { TwinClearedThenTyped(t, twins, ThirdCase(twins.twin)); },
+     PairCase::Act::Delete, PairCase::Target::Refused, PairCase::Target::Refused},
+    {"the twin picked, New, the name typed exactly, Delete",
+     [](DatabaseFaults& t, const Twins& twins) { TwinClearedThenTyped(t, twins, twins.twin); },
+     PairCase::Act::Delete, PairCase::Target::Twin, PairCase::Target::Refused},
 };
 
-TEST_P(DatabaseFaults, OfTwoNamesDifferingInLetterCaseThePickedRecordIsActedOnOrTheActionRefused)
+// The refusal of a name that stands for both records, as the user reads it.
+QString Refusal(const QString& table, const QString& shown, const Twins& twins)
 {
-    const QString first = side.stored;
-    const QString twin = side.stored.toUpper();
-    for (const PairCase& c : kPairCases) {
-        SCOPED_TRACE(c.name);
-        StartCase();
-        db->Sql(QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"%1\" WHERE \"%2\" = '%3'; "
-                               "UPDATE \"%1\" SET \"%2\" = '%4', \"%5\" = \"%5\" + 1000 WHERE rowid = last_insert_rowid();")
-                    .arg(side.table, side.nameField, first, twin, side.numberField));
-        dialog.reset();
-        Open();
-        auto rowOf = [this](const QString& name) {
-            return db->Sql(QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = '%3';")
-                               .arg(side.table, side.nameField, name));
-        };
-        auto row = [this](const QString& rowid) {
-            return db->Sql(QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = %2;").arg(side.table, rowid));
-        };
-        const QString firstRow = rowOf(first);
-        const QString twinRow = rowOf(twin);
-        const QString twinNumber =
-            db->Sql(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE rowid = %3;").arg(side.numberField, side.table, twinRow));
-        c.prepare(*this, first, twin);
-        const bool onTwin = c.target == PairCase::Target::Twin;
-        const QString target = onTwin ? twinRow : firstRow;
-        const QString untouched = onTwin ? firstRow : twinRow;
-        const QString untouchedBefore = row(untouched);
-        const QString shownName = NameBoxOf()->currentText();
-        const QString stored = Dump();
-        if (c.act == PairCase::Act::Change)
-            ValueBox()->setText(QStringLiteral("777"));
-        const ControlStates before = Controls(dialog.get());
-        ScriptedMessages messages;
+    if (!twins.identical()) {
+        return QStringLiteral("The table \"%1\" holds 2 records named \"%2\" in some letter case (\"%3\", \"%4\"), "
+                              "and which of them is meant cannot be told. Nothing was done: pick the one you mean "
+                              "from the list, or type its name exactly as it is stored.")
+            .arg(table, shown, twins.first, twins.twin);
+    }
+    const QString meant = shown == twins.first ? QStringLiteral("which of them is meant")
+                                               : QStringLiteral("which of them \"%1\" stands for").arg(shown);
+    return QStringLiteral("The table \"%1\" holds 2 records named \"%2\", and %3 cannot be told. Nothing was "
+                          "done: pick the one you mean from the list.")
+        .arg(table, twins.first, meant);
+}
 
-        if (c.target != PairCase::Target::Refused) {
-            if (c.act == PairCase::Act::Change) {
+TEST_P(DatabaseFaults, OfTwoRecordsOfOneNameThePickedRecordIsActedOnOrTheActionRefused)
+{
+    for (const bool sameName : {false, true}) {
+        const Twins twins{side.stored, sameName ? side.stored : side.stored.toUpper()};
+        for (const PairCase& c : kPairCases) {
+            SCOPED_TRACE(std::string(c.name) + (sameName ? ", the same name twice" : ", the name in capitals"));
+            const PairCase::Target targetKind = sameName ? c.sameName : c.inCapitals;
+            StartCase();
+            const QString firstRow = db->Sql(QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = '%3';")
+                                                 .arg(side.table, side.nameField, twins.first));
+            db->Sql(QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"%1\" WHERE rowid = %3; "
+                                   "UPDATE \"%1\" SET \"%2\" = '%4', \"%5\" = \"%5\" + 1000 "
+                                   "WHERE rowid = last_insert_rowid();")
+                        .arg(side.table, side.nameField, firstRow, twins.twin, side.numberField));
+            const QString twinRow = db->Sql(QStringLiteral("SELECT max(rowid) FROM \"%1\";").arg(side.table));
+            dialog.reset();
+            Open();
+            auto row = [this](const QString& rowid) {
+                return db->Sql(QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = %2;").arg(side.table, rowid));
+            };
+            auto numberIn = [this](const QString& rowid) {
+                return db->Sql(
+                    QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE rowid = %3;").arg(side.numberField, side.table, rowid));
+            };
+            // The entries of the list that show `name` exactly.
+            auto listed = [this](const QString& name) {
+                int count = 0;
+                for (int i = 0; i < NameBoxOf()->count(); ++i)
+                    count += NameBoxOf()->itemText(i) == name ? 1 : 0;
+                return count;
+            };
+            {
+                // Each entry picked loads its own record, untold.
+                ScriptedMessages picks;
+                c.prepare(*this, twins);
+                ASSERT_TRUE(picks.Asked().empty()) << picks.Asked().front().prompt.toStdString();
+            }
+            const bool onTwin = targetKind == PairCase::Target::Twin;
+            const QString target = onTwin ? twinRow : firstRow;
+            const QString untouched = onTwin ? firstRow : twinRow;
+            const QString untouchedBefore = row(untouched);
+            const QString shownName = NameBoxOf()->currentText();
+            const QString stored = Dump();
+            if (c.act == PairCase::Act::Change)
+                ValueBox()->setText(QStringLiteral("777"));
+            const ControlStates before = Controls(dialog.get());
+            ScriptedMessages messages;
+
+            if (targetKind != PairCase::Target::Refused) {
+                if (c.act == PairCase::Act::Change) {
+                    steps.push_back([](QDialog* d) { return Clarify(d); });
+                    steps.push_back(&Confirm);
+                } else if (c.act == PairCase::Act::Delete) {
+                    // The confirmation shows the record it deletes.
+                    const QString number = numberIn(target);
+                    steps.push_back([this, number](QDialog* d) {
+                        QLabel* value = side.table == kChemical.table
+                            ? static_cast<QLabel*>(qobject_cast<frmConfirmChem*>(d)->lblMolMass)
+                            : qobject_cast<frmConfirmHouse*>(d)->lblArea[0];
+                        EXPECT_EQ(Val(value->text()), Val(number));
+                        return Confirm(d);
+                    });
+                }
+            }
+            switch (c.act) {
+            case PairCase::Act::Ok: side.ok(*dialog); break;
+            case PairCase::Act::Change: side.save(*dialog); break;
+            case PairCase::Act::Delete: side.remove(*dialog); break;
+            }
+
+            if (targetKind == PairCase::Target::Refused) {
+                ASSERT_EQ(messages.Asked().size(), 1u);
+                const AskedMessage& asked = messages.Asked().front();
+                EXPECT_EQ(asked.title, QString::fromLatin1(DatabaseFaultTitle));
+                EXPECT_EQ(asked.prompt, Refusal(side.table, shownName, twins));
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_TRUE(side.assignedName().empty());
+                EXPECT_EQ(Changed(before, Controls(dialog.get())), "");
+                EXPECT_EQ(Dump(), stored);
+                continue;
+            }
+            EXPECT_TRUE(messages.Asked().empty()) << messages.Asked().front().prompt.toStdString();
+            EXPECT_EQ(row(untouched), untouchedBefore);
+            switch (c.act) {
+            case PairCase::Act::Ok:
+                EXPECT_FALSE(dialog->isVisible());
+                EXPECT_EQ(side.assignedName(), shownName.toStdString());
+                EXPECT_EQ(Val(ValueBox()->text()), Val(numberIn(target)));
+                EXPECT_EQ(Dump(), stored);
+                break;
+            case PairCase::Act::Change:
+                // The record written, under the name shown; the dialog shows
+                // it as read back from its own row, and the next change goes
+                // over it too.
+                EXPECT_EQ(db->Sql(QStringLiteral("SELECT \"%1\" || '|' || \"%2\" FROM \"%3\" WHERE rowid = %4;")
+                                      .arg(side.nameField, side.numberField, side.table, target)),
+                          shownName + QStringLiteral("|777.0"));
+                EXPECT_EQ(NameBoxOf()->currentText(), shownName);
+                EXPECT_EQ(ValueBox()->text(), QStringLiteral("777"));
+                ValueBox()->setText(QStringLiteral("778"));
                 steps.push_back([](QDialog* d) { return Clarify(d); });
                 steps.push_back(&Confirm);
-            } else if (c.act == PairCase::Act::Delete) {
-                // The confirmation shows the record it deletes.
-                const QString number =
-                    db->Sql(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE rowid = %3;").arg(side.numberField, side.table, target));
-                steps.push_back([this, number](QDialog* d) {
-                    QLabel* value = side.table == kChemical.table
-                        ? static_cast<QLabel*>(qobject_cast<frmConfirmChem*>(d)->lblMolMass)
-                        : qobject_cast<frmConfirmHouse*>(d)->lblArea[0];
-                    EXPECT_EQ(Val(value->text()), Val(number));
-                    return Confirm(d);
-                });
+                side.save(*dialog);
+                EXPECT_TRUE(messages.Asked().empty()) << messages.Asked().front().prompt.toStdString();
+                EXPECT_EQ(numberIn(target), QStringLiteral("778.0"));
+                EXPECT_EQ(row(untouched), untouchedBefore);
+                break;
+            case PairCase::Act::Delete:
+                EXPECT_EQ(row(target), QString());
+                // The list shows the name of the record left once, that of
+                // the record deleted no more.
+                EXPECT_EQ(listed(onTwin ? twins.first : twins.twin), 1);
+                if (!sameName) {
+                    EXPECT_EQ(listed(onTwin ? twins.twin : twins.first), 0);
+                }
+                break;
             }
         }
-        switch (c.act) {
-        case PairCase::Act::Ok: side.ok(*dialog); break;
-        case PairCase::Act::Change: side.save(*dialog); break;
-        case PairCase::Act::Delete: side.remove(*dialog); break;
-        }
-
-        if (c.target == PairCase::Target::Refused) {
-            ASSERT_EQ(messages.Asked().size(), 1u);
-            const AskedMessage& asked = messages.Asked().front();
-            EXPECT_EQ(asked.title, QString::fromLatin1(DatabaseFaultTitle));
-            EXPECT_TRUE(asked.prompt.startsWith(
-                QStringLiteral("The table \"%1\" holds 2 records named \"%2\" in some letter case (\"%3\", \"%4\"), "
-                               "and which of them is meant cannot be told. Nothing was done")
-                    .arg(side.table, shownName, first, twin)))
-                << asked.prompt.toStdString();
-            EXPECT_TRUE(dialog->isVisible());
-            EXPECT_TRUE(side.assignedName().empty());
-            EXPECT_EQ(Changed(before, Controls(dialog.get())), "");
-            EXPECT_EQ(Dump(), stored);
-            continue;
-        }
-        EXPECT_TRUE(messages.Asked().empty()) << messages.Asked().front().prompt.toStdString();
-        EXPECT_EQ(row(untouched), untouchedBefore);
-        switch (c.act) {
-        case PairCase::Act::Ok:
-            EXPECT_FALSE(dialog->isVisible());
-            EXPECT_EQ(side.assignedName(), shownName.toStdString());
-            EXPECT_EQ(Val(ValueBox()->text()), Val(twinNumber));
-            EXPECT_EQ(Dump(), stored);
-            break;
-        case PairCase::Act::Change:
-            // The record written, under the name shown; the dialog shows it.
-            EXPECT_EQ(db->Sql(QStringLiteral("SELECT \"%1\" || '|' || \"%2\" FROM \"%3\" WHERE rowid = %4;")
-                                  .arg(side.nameField, side.numberField, side.table, target)),
-                      shownName + QStringLiteral("|777.0"));
-            EXPECT_EQ(NameBoxOf()->currentText(), shownName);
-            EXPECT_EQ(ValueBox()->text(), QStringLiteral("777"));
-            break;
-        case PairCase::Act::Delete:
-            EXPECT_EQ(row(target), QString());
-            EXPECT_EQ(NameBoxOf()->findText(onTwin ? twin : first), -1);
-            EXPECT_GE(NameBoxOf()->findText(onTwin ? first : twin), 0);
-            break;
-        }
     }
+}
+
+// The list shows the record that another program stored under a name it
+// already holds as an entry of its own; after Cancel, the entries kept at the
+// dialog's opening stand for the record they came from again, and a change
+// goes over that record, not over the other one of the same name picked in
+// between.
+TEST_P(DatabaseFaults, CancelBringsBackTheRecordTheKeptEntriesCameFrom)
+{
+    StartCase();
+    db->Sql(QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"%1\" WHERE \"%2\" = '%3'; "
+                           "UPDATE \"%1\" SET \"%4\" = \"%4\" + 1000 WHERE rowid = last_insert_rowid();")
+                .arg(side.table, side.nameField, side.stored, side.numberField));
+    const QString twinRow = db->Sql(QStringLiteral("SELECT max(rowid) FROM \"%1\";").arg(side.table));
+    const QString firstRow = db->Sql(QStringLiteral("SELECT min(rowid) FROM \"%1\" WHERE \"%2\" = '%3';")
+                                         .arg(side.table, side.nameField, side.stored));
+    const QString firstBefore =
+        db->Sql(QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = %2;").arg(side.table, firstRow));
+    dialog.reset();
+    Open();
+    ScriptedMessages messages;
+    PickEntry(side.stored, 1);
+    const QString twinNumber = ValueBox()->text();
+    // The dialog opened again over the twin, then the first picked and
+    // the opening cancelled.
+    State().TakeOriginals = true;
+    side.keep(*dialog);
+    PickEntry(side.stored, 0);
+    ASSERT_NE(ValueBox()->text(), twinNumber);
+    side.cancel(*dialog);
+    ASSERT_TRUE(messages.Asked().empty()) << messages.Asked().front().prompt.toStdString();
+    ASSERT_FALSE(dialog->isVisible());
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_EQ(ValueBox()->text(), twinNumber);
+
+    ValueBox()->setText(QStringLiteral("777"));
+    steps.push_back([](QDialog* d) { return Clarify(d); });
+    steps.push_back(&Confirm);
+    side.save(*dialog);
+    EXPECT_TRUE(messages.Asked().empty()) << messages.Asked().front().prompt.toStdString();
+    EXPECT_EQ(db->Sql(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE rowid = %3;")
+                          .arg(side.numberField, side.table, twinRow)),
+              QStringLiteral("777.0"));
+    EXPECT_EQ(db->Sql(QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = %2;").arg(side.table, firstRow)),
+              firstBefore);
 }
 
 // A record that another program changed after the pick, before Delete: the
@@ -1314,6 +1446,42 @@ TEST_P(DatabaseFaults, AfterAFailedReloadTheRecordAsWrittenIsTheBaseOfTheNextCha
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(TitleBand(), QString::number(TitleBandColour, 16));
         }
+    }
+}
+
+// An addition or a change is read back from the row the write stored it in,
+// also where another record of the same name is stored ahead of it: the
+// dialog shows that record, and the name box stands on its entry.
+TEST(ReloadAfterOperation, AWriteIsReadBackFromItsOwnRowBehindTheSameName)
+{
+    TempDatabase db;
+    db.Sql(QStringLiteral("INSERT INTO \"House Properties\" (HouseName, R1_Area) VALUES "
+                          "('Twin House', 10), ('Cabin', 20), ('Twin House', 30);"));
+    const StoredHouseTable table(db.path());
+    for (const OperationDone::Write written : {OperationDone::Write::Addition, OperationDone::Write::Change}) {
+        SCOPED_TRACE(written == OperationDone::Write::Addition ? "addition" : "change");
+        const DbResult<LoadedRecord> stored = table.load(3);
+        ASSERT_TRUE(stored.ok());
+        NameBox names;
+        std::optional<double> shownArea;
+        ScriptedMessages messages;
+        const ReloadShows shows = ReloadAfterOperation(
+            {written, QStringLiteral("Twin House"), QStringLiteral("house"), QStringLiteral("House Database"),
+             stored.value},
+            table, names,
+            [&table, &shownArea](const LoadedRecord& loaded) {
+                const DbResult<StoredHouse> read = table.readStored(loaded);
+                shownArea = read.value.Rooms[0][RoomField::Area];
+                return read.status;
+            },
+            nullptr);
+        EXPECT_TRUE(messages.Asked().empty());
+        EXPECT_EQ(shows.what, ReloadShows::What::Record);
+        EXPECT_EQ(shows.loaded.row, 3);
+        EXPECT_EQ(shownArea, 30.0);
+        names.ShowName(QStringLiteral("Twin House"), shows.loaded.row);
+        EXPECT_EQ(names.ShownRow(), std::optional<RowId>(3));
+        EXPECT_EQ(names.currentIndex(), 2);
     }
 }
 

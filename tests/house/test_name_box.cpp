@@ -404,5 +404,52 @@ TEST_F(NameBoxTest, APickKeepsTheTextShownBeforeItToPutBack)
     EXPECT_EQ(box.count(), 1);
 }
 
+// Each entry of the list stands for the record it was read from, also
+// beside another entry of the same name: the list stands on the entry the
+// name was shown from, a pick tells which record its entry was, and neither
+// a new list nor a pick taken back moves to the other entry of the name.
+TEST_F(NameBoxTest, EachEntryStandsForItsOwnRecord)
+{
+    NameBox box;
+    box.SetNames(QList<TableEntry>{{4, QStringLiteral("Twin")}, {2, QStringLiteral("cabin")},
+                                   {9, QStringLiteral("Twin")}});
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.itemText(1), QStringLiteral("Twin"));
+    EXPECT_EQ(box.itemText(2), QStringLiteral("Twin"));
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+
+    box.ShowName(QStringLiteral("Twin"), 9);
+    EXPECT_EQ(box.currentIndex(), 2);
+    EXPECT_EQ(box.ShownRow(), std::optional<RowId>(9));
+    box.ShowName(QStringLiteral("Twin"));
+    EXPECT_EQ(box.ShownRow(), std::optional<RowId>(4));
+    // A name typed over it, even in the same letters, is no entry.
+    box.setEditText(QStringLiteral("twin"));
+    EXPECT_EQ(box.ShownRow(), std::nullopt);
+
+    // The arrow key picks the next entry of the same name.
+    box.ShowName(QStringLiteral("Twin"), 4);
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(box.ShownRow(), std::optional<RowId>(9));
+    box.PutBackTextBeforePick();
+    EXPECT_EQ(box.ShownRow(), std::optional<RowId>(4));
+
+    // A list read anew stands on the same entry, wherever it sorts now.
+    box.ShowName(QStringLiteral("Twin"), 9);
+    box.SetNames(QList<TableEntry>{{9, QStringLiteral("Twin")}, {4, QStringLiteral("Twin")},
+                                   {1, QStringLiteral("Attic")}});
+    EXPECT_EQ(box.currentIndex(), 1);
+    EXPECT_EQ(box.ShownRow(), std::optional<RowId>(9));
+    // A name put in by hand stands for no known record.
+    box.AddName(QStringLiteral("Barn"));
+    box.ShowName(QStringLiteral("Barn"));
+    EXPECT_EQ(box.ShownRow(), std::nullopt);
+    box.AddName(QStringLiteral("Barn"), 12);
+    box.ShowName(QStringLiteral("Barn"), 12);
+    EXPECT_EQ(box.ShownRow(), std::optional<RowId>(12));
+}
+
 }  // namespace
 }  // namespace dwello
