@@ -4,6 +4,7 @@
 #include "shell/AppState.h"
 #include "shell/DatabaseFlow.h"
 #include "shell/NorvCheckBox.h"
+#include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
 
 #include <QComboBox>
@@ -65,21 +66,21 @@ void Restore(frmChemProp& f)
         f.dBChemData.CurrentRow = f.dBChemData.Loaded->row;
 
     f.ShowName(o.OrigChemName, o.OrigRow);
-    f.txtMolMass->setText(o.OrigMolMass);
-    f.txtMolVol->setText(o.OrigMolVol);
-    f.txtDataTemp->setText(o.OrigDataTemp);
+    SetFieldText(f.txtMolMass, o.OrigMolMass);
+    SetFieldText(f.txtMolVol, o.OrigMolVol);
+    SetFieldText(f.txtDataTemp, o.OrigDataTemp);
     for (int i = 0; i < 5; ++i)
-        f.txtHL[i]->setText(o.OrigHL[i]);
+        SetFieldText(f.txtHL[i], o.OrigHL[i]);
     // After the texts, whose change handling ticks the boxes by itself.
     for (int i = 0; i < 5; ++i)
         f.chkHL[i]->setValue(static_cast<std::uint8_t>(o.OrigHLNegligible[i]));
-    f.txtKow->setText(o.OrigLogKow);
-    f.txtKaw[2]->setText(o.OrigWatSol);
-    f.txtKaw[3]->setText(o.OrigVapPress);
-    f.txtKaw[4]->setText(o.OrigMeltPt);
-    f.txtKoa->setText(o.OrigLogKoa);
-    f.txtKaw[0]->setText(o.OrigKaw);
-    f.txtKaw[1]->setText(o.OrigHenry);
+    SetFieldText(f.txtKow, o.OrigLogKow);
+    SetFieldText(f.txtKaw[2], o.OrigWatSol);
+    SetFieldText(f.txtKaw[3], o.OrigVapPress);
+    SetFieldText(f.txtKaw[4], o.OrigMeltPt);
+    SetFieldText(f.txtKoa, o.OrigLogKoa);
+    SetFieldText(f.txtKaw[0], o.OrigKaw);
+    SetFieldText(f.txtKaw[1], o.OrigHenry);
     // Chosen as a click chooses, so the frames and the enabled boxes follow.
     f.SelectPart(Option(o.OrigPartition));
     f.SelectKaw(Option(o.OrigKawOption));

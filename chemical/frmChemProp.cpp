@@ -248,14 +248,8 @@ void frmChemProp::ConnectHandlers()
     std::vector<QLineEdit*> boxes{txtMolMass, txtMolVol, txtDataTemp, txtKoa, txtKow};
     boxes.insert(boxes.end(), txtHL.begin(), txtHL.end());
     boxes.insert(boxes.end(), txtKaw.begin(), txtKaw.end());
-    for (QLineEdit* box : boxes) {
+    for (QLineEdit* box : boxes)
         box->installEventFilter(this);
-        // A text written from code shows its beginning, however long.
-        connect(box, &QLineEdit::textChanged, this, [box] {
-            if (!box->hasFocus())
-                box->setCursorPosition(0);
-        });
-    }
 
     connect(cmdCPOK, &QPushButton::clicked, this, &frmChemProp::cmdCPOK_Click);
     connect(cdmCPCanc, &QPushButton::clicked, this, &frmChemProp::cdmCPCanc_Click);
@@ -342,27 +336,27 @@ bool frmChemProp::SetFormValues()
 
 void frmChemProp::ShowRecord(const ChemicalRecord& r)
 {
-    txtMolMass->setText(StoredText(r.MolarMass));
-    txtMolVol->setText(StoredText(r.MolarVol));
-    txtDataTemp->setText(StoredText(r.DataTemp));
+    SetFieldText(txtMolMass, StoredText(r.MolarMass));
+    SetFieldText(txtMolVol, StoredText(r.MolarVol));
+    SetFieldText(txtDataTemp, StoredText(r.DataTemp));
 
     const std::array<StoredNumber, 5> hl = HalfLives(r);
     for (int i = 0; i < 5; ++i)
         chkHL[i]->setValue(hl[i] == NegligibleHalfLife ? 1 : 0);
     for (int i = 0; i < 5; ++i) {
-        txtHL[i]->setText(StoredText(hl[i]));
+        SetFieldText(txtHL[i], StoredText(hl[i]));
         // The change rule runs also when the text was already there.
         txtHL_Change(i);
     }
 
     if (r.PartitionFlag == 0) {
         SelectPart(0);
-        txtKoa->setText(StoredText(r.LogKoa));
+        SetFieldText(txtKoa, StoredText(r.LogKoa));
         txtKow->clear();
     } else if (r.PartitionFlag == 1) {
         SelectPart(1);
         txtKoa->clear();
-        txtKow->setText(StoredText(r.LogKow));
+        SetFieldText(txtKow, StoredText(r.LogKow));
     }
 
     if (r.KawFlag == 0 || r.KawFlag == 1 || r.KawFlag == 2) {
@@ -371,7 +365,7 @@ void frmChemProp::ShowRecord(const ChemicalRecord& r)
         for (int i = 0; i < 5; ++i) {
             const bool shown = (*r.KawFlag < 2) ? i == *r.KawFlag : i >= 2;
             if (shown)
-                txtKaw[i]->setText(StoredText(kaw[i]));
+                SetFieldText(txtKaw[i], StoredText(kaw[i]));
             else
                 txtKaw[i]->clear();
         }
@@ -436,9 +430,9 @@ void frmChemProp::chkHL_Click(int index)
 {
     if (chkHL[index]->Value() == 1) {
         SavedHalfLifeText[index] = txtHL[index]->text();
-        txtHL[index]->setText(FormatForDisplay(NegligibleHalfLife));
+        SetFieldText(txtHL[index], FormatForDisplay(NegligibleHalfLife));
     } else if (chkHL[index]->Value() == 0) {
-        txtHL[index]->setText(SavedHalfLifeText[index]);
+        SetFieldText(txtHL[index], SavedHalfLifeText[index]);
     }
 }
 

@@ -476,12 +476,12 @@ bool frmConfirmChem::UpdateChemProp()
     c.ShowName(record ? record->ChemName : QString(), c.dBChemData.CurrentRow);
     if (record) {
         const ChemicalRecord& r = *record;
-        c.txtMolMass->setText(StoredText(r.MolarMass));
-        c.txtMolVol->setText(StoredText(r.MolarVol));
-        c.txtDataTemp->setText(StoredText(r.DataTemp));
+        SetFieldText(c.txtMolMass, StoredText(r.MolarMass));
+        SetFieldText(c.txtMolVol, StoredText(r.MolarVol));
+        SetFieldText(c.txtDataTemp, StoredText(r.DataTemp));
         const std::array<StoredNumber, 5> hl = HalfLives(r);
         for (int i = 0; i < 5; ++i)
-            c.txtHL[i]->setText(StoredText(hl[i]));
+            SetFieldText(c.txtHL[i], StoredText(hl[i]));
     }
     for (int i = 0; i < 5; ++i)
         c.chkHL[i]->setValue(Val(c.txtHL[i]->text()) == NegligibleHalfLife ? 1 : 0);
@@ -497,11 +497,11 @@ bool frmConfirmChem::UpdateChemProp()
     if (record) {
         const ChemicalRecord& r = *record;
         // A field without a value leaves its box empty.
-        c.txtKoa->setText(StoredText(r.LogKoa));
-        c.txtKow->setText(StoredText(r.LogKow));
+        SetFieldText(c.txtKoa, StoredText(r.LogKoa));
+        SetFieldText(c.txtKow, StoredText(r.LogKow));
         const std::array<StoredNumber, 5> kaw = KawValues(r);
         for (int i = 0; i < 5; ++i)
-            c.txtKaw[i]->setText(StoredText(kaw[i]));
+            SetFieldText(c.txtKaw[i], StoredText(kaw[i]));
         // A flag outside its options falls back to the first one.
         if (r.PartitionFlag == 1)
             partition = 1;

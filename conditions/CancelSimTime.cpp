@@ -3,6 +3,7 @@
 #include "conditions/BoxNumbers.h"
 #include "conditions/frmSimTime.h"
 #include "shell/AppState.h"
+#include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
 
 #include <QLineEdit>
@@ -33,8 +34,8 @@ void CancelSimTime(frmSimTime& dialog)
         Originals().OrigTotalTime = StoredNumber(dialog.txtTotalTime->text());
         s.TakeOriginals = false;
     } else if (s.RestoreOriginals) {
-        dialog.txtTimeStep->setText(NumberBoxText(Originals().OrigTimeStep));
-        dialog.txtTotalTime->setText(NumberBoxText(Originals().OrigTotalTime));
+        SetFieldText(dialog.txtTimeStep, NumberBoxText(Originals().OrigTimeStep));
+        SetFieldText(dialog.txtTotalTime, NumberBoxText(Originals().OrigTotalTime));
         s.RestoreOriginals = false;
     }
     SetDefaultPointer();

@@ -207,7 +207,7 @@ void frmEmis::InitFormValues()
     for (int n = 0; n < MaxRooms; ++n)
         ZeroRoomBoxes(n);
     for (QLineEdit* box : WaterBoxes())
-        box->setText(QStringLiteral("0"));
+        SetFieldText(box, QStringLiteral("0"));
     SetWaterEnabled(State().HasBathroom);
 }
 
@@ -215,7 +215,7 @@ void frmEmis::ZeroRoomBoxes(int room)
 {
     for (SourceFrame& f : Source[room])
         for (QLineEdit* box : {f.txtE, f.txtt1, f.txtt2})
-            box->setText(QStringLiteral("0"));
+            SetFieldText(box, QStringLiteral("0"));
 }
 
 void frmEmis::SetWaterEnabled(bool enabled)
@@ -305,7 +305,7 @@ void frmEmis::optNoEmis_Click(int room, int k)
     f.lblt2->hide();
     f.txtE->show();
     f.txtE->setEnabled(false);
-    f.txtE->setText(QStringLiteral("0"));
+    SetFieldText(f.txtE, QStringLiteral("0"));
     f.txtt1->hide();
     f.txtt2->hide();
 }
@@ -352,11 +352,11 @@ void frmEmis::optPulse_Click(int room, int k)
 void frmEmis::Command1_Click()
 {
     optWaterUseType[WaterUseType::Shower]->setChecked(true);
-    txtTE->setText(QStringLiteral("63"));
-    txtTEt1->setText(QStringLiteral("0"));
-    txtTEt2->setText(QStringLiteral("7"));
-    txtTEConc->setText(QStringLiteral("0.01"));
-    txtTEVol->setText(QStringLiteral("20"));
+    SetFieldText(txtTE, QStringLiteral("63"));
+    SetFieldText(txtTEt1, QStringLiteral("0"));
+    SetFieldText(txtTEt2, QStringLiteral("7"));
+    SetFieldText(txtTEConc, QStringLiteral("0.01"));
+    SetFieldText(txtTEVol, QStringLiteral("20"));
 }
 
 void frmEmis::cmdE_OK_Click()

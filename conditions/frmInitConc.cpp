@@ -129,8 +129,8 @@ void frmInitConc::Form_Load()
     LayOutRooms(State().RoomCount, true);
     for (int n = 0; n < RoomSlots; ++n)
         for (QLineEdit* box : RoomBoxes(n))
-            box->setText(QStringLiteral("0"));
-    txtInitConcOut->setText(QStringLiteral("0"));
+            SetFieldText(box, QStringLiteral("0"));
+    SetFieldText(txtInitConcOut, QStringLiteral("0"));
     SetDefaultPointer();
 }
 
@@ -146,7 +146,7 @@ void frmInitConc::LayOutRooms(int roomCount, bool fresh)
         const bool shown = n < roomCount;
         if (shown && !fresh && n >= laidOutRooms_) {
             for (QLineEdit* box : RoomBoxes(n))
-                box->setText(QStringLiteral("0"));
+                SetFieldText(box, QStringLiteral("0"));
         }
         for (QLineEdit* box : RoomBoxes(n))
             box->setVisible(shown);

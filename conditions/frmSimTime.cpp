@@ -116,8 +116,8 @@ void frmSimTime::Form_Load()
         State().RestoreOriginals = true;
         CancelSimTime(*this);
     }
-    txtTimeStep->setText(QStringLiteral("0.01"));
-    txtTotalTime->setText(QStringLiteral("1"));
+    SetFieldText(txtTimeStep, QStringLiteral("0.01"));
+    SetFieldText(txtTotalTime, QStringLiteral("1"));
     SetDefaultPointer();
 }
 

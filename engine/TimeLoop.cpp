@@ -288,8 +288,10 @@ RunResult Run::Execute(const std::filesystem::path& tempFolder)
     if (!StateIsInRange(s))
         return Refuse(TimeZeroMessage(s));
 
+    // Files that cannot be created end the run before its first pass: it
+    // was not started.
     if (!OpenTempFiles(s, files_, tempFolder))
-        return Fail(files_.Error());
+        return Refuse(RunNotStarted("its temporary result files could not be created.") + "\n" + files_.Error());
     WriteIntervalRows(s, files_);
     WriteFugacityAll(s, files_);
 

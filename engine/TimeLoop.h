@@ -34,7 +34,7 @@ namespace dwello {
 enum class RunOutcome {
     Complete,  // every pass done, mass balance formed
     Stopped,   // StopRequested was set during a yield; no mass balance
-    Refused,   // not started: no pass computed, no file opened; see RunResult::Message
+    Refused,   // not started: no pass computed; see RunResult::Message
     Failed,    // broken off once begun, see RunResult::Message; no mass balance
 };
 
@@ -106,6 +106,10 @@ RunRecordCounts CompleteRunRecords(float totalTime, float timeStep);
 // more than MaxRunSteps passes, when the house has no room count a run can
 // take, when at this TimeStep the loop would grow without bound
 // (StepKeepsRunBounded), or when the values of time zero are out of range.
+// It is refused too, once the files are being opened, when one of them
+// cannot be created: that message says "The computation was not started
+// because its temporary result files could not be created." and, on a
+// second line, which file and why; the files already opened are closed.
 // A step at which the loop grows is named with the suggested maximum time
 // step when a smaller step that the run allows holds the loop; when none
 // does, the message names instead the compartment whose exchange is too fast
@@ -119,7 +123,7 @@ RunRecordCounts CompleteRunRecords(float totalTime, float timeStep);
 // or no longer in range ends the run (RunOutcome::Failed) before any of its
 // rows is written, with a message naming the time reached, the time step and
 // the suggested maximum time step. So does a result file that cannot be
-// created or written.
+// written.
 //
 // CalcIdle is false while the loop runs and true again on return, whatever
 // the outcome. StopRequested is only read, never reset.

@@ -92,26 +92,26 @@ void Restore(frmHouseProp& f, const HouseOriginals& o)
     if (o.OrigBathroom >= 0)
         f.optBath[o.OrigBathroom]->setChecked(true);
     for (int r = 0; r < RoomsOf(o.OrigRoomCount); ++r) {
-        f.txtArea[r]->setText(o.OrigArea[r]);
-        f.txtHeight[r]->setText(o.OrigHeight[r]);
+        SetFieldText(f.txtArea[r], o.OrigArea[r]);
+        SetFieldText(f.txtHeight[r], o.OrigHeight[r]);
         for (int j = 0; j < 3; ++j) {
-            f.txtQLLArea[3 * r + j]->setText(o.OrigQLLArea[r][j]);
-            f.txtTheta[3 * r + j]->setText(o.OrigTheta[r][j]);
+            SetFieldText(f.txtQLLArea[3 * r + j], o.OrigQLLArea[r][j]);
+            SetFieldText(f.txtTheta[3 * r + j], o.OrigTheta[r][j]);
             if (j < 2) {
-                f.txtDustArea[2 * r + j]->setText(o.OrigDustArea[r][j]);
-                f.txtDustLoad[2 * r + j]->setText(o.OrigDustLoad[r][j]);
+                SetFieldText(f.txtDustArea[2 * r + j], o.OrigDustArea[r][j]);
+                SetFieldText(f.txtDustLoad[2 * r + j], o.OrigDustLoad[r][j]);
             }
         }
-        f.txtAirEx[2 * r]->setText(o.OrigAirEx[r][0]);
-        f.txtAirEx[2 * r + 1]->setText(o.OrigAirEx[r][1]);
+        SetFieldText(f.txtAirEx[2 * r], o.OrigAirEx[r][0]);
+        SetFieldText(f.txtAirEx[2 * r + 1], o.OrigAirEx[r][1]);
         RestoreNegligibleBoxes(f, o, r);
     }
     for (int i = 0; i < 4; ++i)
-        f.txtMTC[i]->setText(o.OrigMTC[i]);
+        SetFieldText(f.txtMTC[i], o.OrigMTC[i]);
     for (int i = 0; i < 4; ++i)
-        f.txtDens[i]->setText(o.OrigDens[i]);
-    f.txtRoomTemp->setText(o.OrigRoomTemp);
-    f.txtVolFract->setText(o.OrigVolFract);
+        SetFieldText(f.txtDens[i], o.OrigDens[i]);
+    SetFieldText(f.txtRoomTemp, o.OrigRoomTemp);
+    SetFieldText(f.txtVolFract, o.OrigVolFract);
     f.lblDensAir->setText(o.OrigDensAir);
     // The house the kept entries came from is the one they stand for again.
     f.SetLoadedHouse(RecordOfKeptEntries(f.HouseData(), f.LoadedHouse(), o.OrigRow));

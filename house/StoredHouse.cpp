@@ -51,6 +51,11 @@ double& SharedValue(HouseRecord& record, int field)
     return record.*kSharedMembers.at(static_cast<std::size_t>(field));
 }
 
+int ShownBathroom(const StoredValue& stored)
+{
+    return stored && *stored != 0 ? BathroomYes : BathroomNo;
+}
+
 bool IsProtectedHouseName(const QString& name)
 {
     return name == QLatin1String("Sorvan - standard environment")

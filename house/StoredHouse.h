@@ -103,6 +103,12 @@ struct StoredHouse {
     std::array<StoredValue, SharedField::Count> Shared{};
 };
 
+// The bathroom option (BathroomNo or BathroomYes) that the house dialog shows
+// for a stored Bathroom: "No" for 0 and for no value, "Yes" for any other
+// value, such as a 2 that another program wrote. The dialog compares its
+// choice with the one shown.
+int ShownBathroom(const StoredValue& stored);
+
 // The member of a HouseRoom or HouseRecord that holds a room or shared field.
 StoredNumber& RoomValue(HouseRoom& room, int field);
 double& SharedValue(HouseRecord& record, int field);

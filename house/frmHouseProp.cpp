@@ -498,8 +498,8 @@ void frmHouseProp::chkSurface_Click(int i)
         PrevQLLArea[i] = txtQLLArea[i]->text();
         PrevTheta[i] = txtTheta[i]->text();
         const QString negligible = FormatForDisplay(NegligibleValue);
-        txtTheta[i]->setText(negligible);
-        txtQLLArea[i]->setText(negligible);
+        SetFieldText(txtTheta[i], negligible);
+        SetFieldText(txtQLLArea[i], negligible);
         txtQLLArea[i]->setEnabled(false);
         txtTheta[i]->setEnabled(false);
         return;
@@ -507,8 +507,8 @@ void frmHouseProp::chkSurface_Click(int i)
     // The texts a click kept come back, empty when no click kept any; the
     // thickness written back then decides the tick again, also when it is
     // the text the box already showed.
-    txtQLLArea[i]->setText(PrevQLLArea[i]);
-    txtTheta[i]->setText(PrevTheta[i]);
+    SetFieldText(txtQLLArea[i], PrevQLLArea[i]);
+    SetFieldText(txtTheta[i], PrevTheta[i]);
     txtQLLArea[i]->setEnabled(true);
     txtTheta[i]->setEnabled(true);
     ApplyNegligibleRule(chkSurface[i], txtTheta[i], txtQLLArea[i], txtTheta[i]);
@@ -519,17 +519,17 @@ void frmHouseProp::chkDust_Click(int j)
     if (chkDust[j]->Value() == 1) {
         const QString negligible = FormatForDisplay(NegligibleValue);
         PrevDustLoad[j] = txtDustLoad[j]->text();
-        txtDustLoad[j]->setText(negligible);
+        SetFieldText(txtDustLoad[j], negligible);
         txtDustLoad[j]->setEnabled(false);
         PrevDustArea[j] = txtDustArea[j]->text();
-        txtDustArea[j]->setText(negligible);
+        SetFieldText(txtDustArea[j], negligible);
         txtDustArea[j]->setEnabled(false);
         return;
     }
     txtDustLoad[j]->setEnabled(true);
-    txtDustLoad[j]->setText(PrevDustLoad[j]);
+    SetFieldText(txtDustLoad[j], PrevDustLoad[j]);
     txtDustArea[j]->setEnabled(true);
-    txtDustArea[j]->setText(PrevDustArea[j]);
+    SetFieldText(txtDustArea[j], PrevDustArea[j]);
     ApplyNegligibleRule(chkDust[j], txtDustLoad[j], txtDustArea[j], txtDustLoad[j]);
 }
 

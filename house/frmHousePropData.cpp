@@ -251,7 +251,7 @@ bool frmHouseProp::SetFormValues()
     const BoxLoad load(*this);
 
     SetFieldText(cboNumRooms, StoredText(house.NumRooms));
-    optBath[house.Bathroom && *house.Bathroom != 0 ? 1 : 0]->setChecked(true);
+    optBath[ShownBathroom(house.Bathroom)]->setChecked(true);
     LoadRoomFields(0, house);
     ShowRoomTabs(1);
     const double count = Val(cboNumRooms->currentText());
@@ -287,11 +287,9 @@ bool frmHouseProp::CompareFields()
     const double count = Val(cboNumRooms->currentText());
     if (differs(house.NumRooms, cboNumRooms->currentText()))
         m.EntryMatchesRecord = false;
-    // A bathroom without a value loads as "No", so that only "Yes" differs
-    // from it; a value other than 0 and 1 is never a difference.
-    if ((!house.Bathroom || *house.Bathroom == 0) && !optBath[0]->isChecked())
-        m.EntryMatchesRecord = false;
-    else if (house.Bathroom && *house.Bathroom == 1 && !optBath[1]->isChecked())
+    // The choice is compared with the one the record is shown as: a bathroom
+    // without a value shows "No", one of 2 written by another program "Yes".
+    if (!optBath[ShownBathroom(house.Bathroom)]->isChecked())
         m.EntryMatchesRecord = false;
 
     for (int r = 0; r < RoomSlots; ++r) {

@@ -1,5 +1,7 @@
 #include "shell/NameBox.h"
 
+#include "shell/NumericCheck.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -138,15 +140,7 @@ std::optional<RowId> NameBox::ShownRow() const
 
 void NameBox::ShowStart()
 {
-    // The line edit puts its caret, and so its view, at the end of a text
-    // set into it. With the focus in the box the whole name stays selected,
-    // so that typing replaces it, with the caret at its start.
-    QLineEdit* edit = lineEdit();
-    const int length = static_cast<int>(edit->text().size());
-    if (edit->hasFocus())
-        edit->setSelection(length, -length);
-    else
-        edit->setCursorPosition(0);
+    ShowTextStart(lineEdit());
 }
 
 void NameBox::PutBackTextBeforePick()

@@ -215,10 +215,23 @@ QString FieldText(const QWidget* box)
 
 void SetFieldText(QWidget* box, const QString& text)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(box))
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
         edit->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(box))
+        ShowTextStart(edit);
+    } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
         combo->setEditText(text);
+        if (combo->lineEdit())
+            ShowTextStart(combo->lineEdit());
+    }
+}
+
+void ShowTextStart(QLineEdit* edit)
+{
+    const int length = static_cast<int>(edit->text().size());
+    if (edit->hasFocus())
+        edit->setSelection(length, -length);
+    else
+        edit->setCursorPosition(0);
 }
 
 void SetHighlight(QWidget* box)

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace dwello {
@@ -109,7 +110,16 @@ FieldMessage MessageForStep(FieldStep step, const QString& text);
 
 // The text of a box, and its highlight.
 QString FieldText(const QWidget* box);
+// Every text the program writes into a box (a text box, or the text of an
+// editable combo box) goes through here, and shows its first characters
+// however long it is (ShowTextStart).
 void SetFieldText(QWidget* box, const QString& text);
+// Moves the view of a line edit to the start of its text: a line edit puts
+// its caret, and so its view, at the end of a text set into it, and a long
+// number seen from its end reads as another number. With the focus in the
+// box the whole text is selected, with the caret at its start, so that
+// typing replaces it.
+void ShowTextStart(QLineEdit* edit);
 void SetHighlight(QWidget* box);
 // Gives the box the system's window background again; every change handler
 // of a checked box calls it.

@@ -1,6 +1,7 @@
 #include "shell/frmPrinterChoice.h"
 
 #include "shell/AppState.h"
+#include "shell/NumericCheck.h"
 #include "shell/Printing.h"
 #include "shell/UiHelpers.h"
 #include "shell/WindowKeys.h"
@@ -29,7 +30,7 @@ frmPrinterChoice::frmPrinterChoice(QWidget* parent) : QDialog(parent)
     cboPrinters->addItems(PrinterChoices());
     // The box shows the current printer, chosen from the list or not.
     cboPrinters->setCurrentIndex(-1);
-    cboPrinters->setEditText(CurrentPrinterName());
+    SetFieldText(cboPrinters, CurrentPrinterName());
 
     cmdOK = new QPushButton(QStringLiteral("O&K"), this);
     PlaceTwips(cmdOK, 1920, 1200, 1215, 420);

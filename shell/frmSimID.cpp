@@ -2,6 +2,7 @@
 
 #include "engine/SimState.h"
 #include "shell/HelpTopics.h"
+#include "shell/NumericCheck.h"
 #include "shell/UiHelpers.h"
 #include "shell/WindowKeys.h"
 
@@ -60,8 +61,8 @@ frmSimID::frmSimID(SimState& state, QWidget* parent) : QDialog(parent), s_(state
     for (QLabel* label : {lblTitle, lblSimName, lblAddDC})
         FitCaption(label);
     SetDefaultPointer();
-    txtSimName->setText(QString::fromStdString(s_.SimName));
-    txtAddDC->setText(QString::fromStdString(s_.SimComments));
+    SetFieldText(txtSimName, QString::fromStdString(s_.SimName));
+    SetFieldText(txtAddDC, QString::fromStdString(s_.SimComments));
 }
 
 void frmSimID::cmdUseOK_Click()

@@ -2,7 +2,10 @@
 // boxes, the arrow keys, the assignment to the state and OK, Cancel and New
 // Chemical.
 #include "chemical/CancelChemProp.h"
+#include "chemical/frmConfirmChem.h"
+#include "chemical/frmdbClarify.h"
 #include "tests/chemical/ChemDialogFixture.h"
+#include "tests/TextStart.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -98,6 +101,97 @@ TEST_F(ChemDialogTest, LongNumbersWrittenFromCodeShowTheirBeginning)
     Open();
     EXPECT_EQ(dlg->txtHL[1]->cursorPosition(), 0);
     EXPECT_EQ(dlg->cboChemName->currentIndex(), dlg->cboChemName->findText("Naphthalene"));
+}
+
+// Chemicals whose every stored number is too long for its box, one for each
+// option of the two groups, so that every box gets one.
+ChemicalRecord LongValues(const QString& name, int partitionFlag, int kawFlag)
+{
+    ChemicalRecord c;
+    c.ChemName = name;
+    c.MolarMass = 123456789.01234567;
+    c.MolarVol = 1.0000000000000002;
+    c.DataTemp = 20.000000000000004;
+    c.HLAir_h = 0.7999999999999999;
+    c.HLAero_h = 0.30000000000000004;
+    c.HLSoft_h = 1234.5678901234567;
+    c.HLHard_h = 98765432.12345679;
+    c.HLWall_h = 0.10000000000000002;
+    c.PartitionFlag = partitionFlag;
+    c.LogKoa = 5.130000000000001;
+    c.LogKow = 4.540000000000001;
+    c.KawFlag = kawFlag;
+    c.Kaw = 0.017400000000000002;
+    c.Henry = 557.0000000000001;
+    c.WatSol = 0.045000000000000005;
+    c.VapPress = 0.0010000000000000002;
+    c.MeltPt = -216.00000000000003;
+    return c;
+}
+
+// Every stored number the dialog writes into a box shows its first digits
+// (a number seen from its end reads as another number): at the loading, a
+// pick, a pick of the record already shown (the same texts again), a
+// Cancel, a "Negligible" box unticked, and the reload after a CHANGE.
+TEST_F(ChemDialogTest, EveryLongStoredNumberShowsItsFirstDigits)
+{
+    Open({LongValues("Koa and Kaw", 0, 0), LongValues("Kow and Henry", 1, 1),
+          LongValues("Kow and solubility", 1, 2)});
+    auto shownBoxes = [this] {
+        std::vector<QLineEdit*> boxes{dlg->txtMolMass, dlg->txtMolVol, dlg->txtDataTemp};
+        boxes.insert(boxes.end(), dlg->txtHL.begin(), dlg->txtHL.end());
+        boxes.push_back(dlg->optPart[0]->isChecked() ? dlg->txtKoa : dlg->txtKow);
+        for (QLineEdit* box : dlg->txtKaw)
+            if (box->isEnabled())
+                boxes.push_back(box);
+        return boxes;
+    };
+    auto expectStarts = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::vector<QLineEdit*> boxes = shownBoxes();
+        for (QLineEdit* box : boxes)
+            EXPECT_TRUE(testing::ShowsTextStart(box));
+        return boxes.size();
+    };
+    EXPECT_EQ(expectStarts("loaded"), 10u);
+    Pick("Kow and solubility");
+    EXPECT_EQ(expectStarts("picked"), 12u);
+    Pick("Kow and solubility");
+    expectStarts("picked again");
+    Pick("Kow and Henry");
+    EXPECT_EQ(expectStarts("picked Henry"), 10u);
+
+    // A Cancel writes back what the dialog showed when it was opened.
+    dlg->txtMolMass->setFocus();
+    Type(dlg->txtMolMass, "7");
+    dlg->cdmCPCanc_Click();
+    dlg->show();
+    EXPECT_EQ(dlg->txtMolMass->text(), "123456789.01234567");
+    EXPECT_EQ(dlg->cboChemName->currentText(), "Koa and Kaw");
+    expectStarts("after Cancel");
+
+    // Unticking "Negligible" brings back the text it replaced.
+    QTest::mouseClick(dlg->chkHL[0], Qt::LeftButton);
+    QTest::mouseClick(dlg->chkHL[0], Qt::LeftButton);
+    EXPECT_EQ(dlg->txtHL[0]->text(), "0.7999999999999999");
+    expectStarts("after Negligible ticked and unticked");
+
+    // The reload after a CHANGE shows the record as written.
+    ModalScript modal;
+    modal.Then([](QDialog* d) {
+        qobject_cast<frmdbClarify*>(d)->optSave[0]->setChecked(true);
+        qobject_cast<frmdbClarify*>(d)->cmdOK->click();
+        return d->result();
+    });
+    modal.Then([](QDialog* d) {
+        qobject_cast<frmConfirmChem*>(d)->cmdDB_OK_Click();
+        return int(QDialog::Accepted);
+    });
+    Type(dlg->txtDataTemp, "20.000000000000007");
+    dlg->cmdSave_Click();
+    EXPECT_EQ(modal.opened, (QStringList{"Database Operation Clarification", "Database Change"}));
+    EXPECT_EQ(dlg->txtDataTemp->text(), "20.000000000000007");
+    expectStarts("reloaded after CHANGE");
 }
 
 // The air-water boxes of the options not chosen keep the look of disabled

@@ -2,6 +2,7 @@
 #include "conditions/frmSimTime.h"
 #include "shell/Format.h"
 #include "shell/frmMain.h"
+#include "tests/TextStart.h"
 #include "tests/conditions/ConditionsFixture.h"
 
 #include <QLabel>
@@ -207,6 +208,30 @@ TEST_F(SimTimeTest, TheSnapshotKeepsAndWritesBackTheNumbersOfTheBoxes)
     EXPECT_EQ(d.txtTimeStep->text(), "9") << "no request, no change";
     CancelEmis();
     EXPECT_FALSE(HourglassShown());
+}
+
+// A long number written back by a Cancel shows its first digits: seen from
+// its end it reads as another number.
+TEST_F(SimTimeTest, ALongNumberWrittenBackShowsItsFirstDigits)
+{
+    frmSimTime d;
+    ShowActive(d);
+    Type(d.txtTimeStep, "0.30000000000000004");
+    Type(d.txtTotalTime, "123456789.01234567");
+    State().TakeOriginals = true;
+    CancelSimTime(d);
+    d.txtTimeStep->setFocus();
+    Type(d.txtTimeStep, "9");
+    Type(d.txtTotalTime, "9");
+    State().RestoreOriginals = true;
+    CancelSimTime(d);
+    EXPECT_EQ(d.txtTimeStep->text(), "0.30000000000000004");
+    EXPECT_EQ(d.txtTotalTime->text(), "123456789.01234567");
+    for (QLineEdit* box : {d.txtTimeStep, d.txtTotalTime})
+        EXPECT_TRUE(dwello::testing::ShowsTextStart(box)) << box->text().toStdString();
+    // The box with the focus holds the whole number selected from its start,
+    // so that typing replaces it.
+    EXPECT_EQ(d.txtTimeStep->selectedText(), "0.30000000000000004");
 }
 
 // A snapshot request left by the emission dialog is served by the next

@@ -486,6 +486,8 @@ TEST(TimeLoop, ImpossibleRoomCountIsRefused)
     EXPECT_TRUE(s.CalcIdle);
 }
 
+// Before its first pass: the run was not started, and says so as every
+// other refusal does, with the file and the reason on a line of their own.
 TEST(TimeLoop, FileThatCannotBeCreatedMeansNoRun)
 {
     ScratchFolder folder;
@@ -493,9 +495,14 @@ TEST(TimeLoop, FileThatCannotBeCreatedMeansNoRun)
     SimState s = SlowHouse(1, 0.5f, 5);
     Recorder recorder(s);
     const RunResult result = RunSimulation(s, folder.Path(), &recorder);
-    EXPECT_EQ(result.Outcome, RunOutcome::Failed);
-    EXPECT_NE(result.Message.find("Diagram.csv"), std::string::npos) << result.Message;
+    EXPECT_EQ(result.Outcome, RunOutcome::Refused);
+    const std::string opening =
+        "The computation was not started because its temporary result files could not be created.\n";
+    EXPECT_EQ(result.Message.substr(0, opening.size()), opening) << result.Message;
+    EXPECT_NE(result.Message.find("Diagram.csv", opening.size()), std::string::npos) << result.Message;
+    EXPECT_EQ(result.Message.find('\n', opening.size()), std::string::npos) << result.Message;
     EXPECT_TRUE(recorder.progress.empty());
+    EXPECT_EQ(recorder.events.back(), "failed: " + result.Message);
     EXPECT_TRUE(s.CalcIdle);
 }
 

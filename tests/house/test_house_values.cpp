@@ -5,6 +5,7 @@
 #include "engine/Derivation.h"
 #include "house/CancelHouseProp.h"
 #include "shell/NumericCheck.h"
+#include "tests/TextStart.h"
 
 #include <QFile>
 #include <QLabel>
@@ -98,6 +99,75 @@ TEST_F(HouseDialogTest, NumbersStoredWithSeventeenDigitsShowWholeAndCountAsUncha
     EXPECT_EQ(Titles().size(), 1);  // OK asked nothing
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(State().CompArea[Compartment::Air][0], 1.0000000000000002);
+}
+
+// A house whose every stored number is too long for its box.
+HouseRecord LongValues(const QString& name)
+{
+    const double values[] = {123456789.01234567, 1.0000000000000002,  1234.5678901234567,
+                             0.30000000000000004, 1.0000000000000002e-05, 557.0000000000001,
+                             0.7999999999999999, 0.10000000000000002};
+    HouseRecord h = DistinctHouse(name, 3);
+    int next = 0;
+    for (int r = 0; r < MaxRooms; ++r)
+        for (int f = 0; f < RoomField::Count; ++f)
+            RoomValue(h.Rooms[r], f) = values[next++ % std::size(values)];
+    for (int f = 0; f < SharedField::Count; ++f)
+        SharedValue(h, f) = values[next++ % std::size(values)];
+    h.TempRoom = 20.000000000000004;
+    h.VolFractDust = 2.0000000000000003e-11;
+    return h;
+}
+
+// Every stored number the dialog writes into a box shows its first digits
+// (a number seen from its end reads as another number): at a pick, a pick
+// of the house already shown (the same texts again), a Cancel, a
+// "Negligible" box unticked, and the reload after a CHANGE.
+TEST_F(HouseDialogTest, EveryLongStoredNumberShowsItsFirstDigits)
+{
+    Store(LongValues(QStringLiteral("Long")));
+    auto form = Open();
+    auto expectStarts = [&form](const char* when) {
+        SCOPED_TRACE(when);
+        for (int r = 0; r < MaxRooms; ++r)
+            for (int f = 0; f < RoomField::Count; ++f)
+                EXPECT_TRUE(testing::ShowsTextStart(form->RoomBox(r, f))) << "room " << r << " field " << f;
+        for (int f = 0; f < SharedField::Count; ++f)
+            EXPECT_TRUE(testing::ShowsTextStart(form->SharedBox(f))) << "shared field " << f;
+    };
+    Pick(*form, QStringLiteral("Long"));
+    EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("123456789.01234567"));
+    EXPECT_EQ(form->txtRoomTemp->text(), QStringLiteral("20.000000000000004"));
+    expectStarts("picked");
+    Pick(*form, QStringLiteral("Long"));
+    expectStarts("picked again");
+
+    // A Cancel writes back what the dialog showed when it was opened.
+    State().TakeOriginals = true;
+    CancelHouseProp(*form);
+    form->txtArea[0]->setFocus();
+    form->txtArea[0]->setText(QStringLiteral("7"));
+    form->cmdHP_Canc->click();
+    form->show();
+    EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("123456789.01234567"));
+    expectStarts("after Cancel");
+
+    // Unticking "Negligible" brings back the texts it replaced.
+    for (NorvCheckBox* box : {form->chkSurface[0], form->chkDust[0]}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(box->Value(), 0);
+    }
+    EXPECT_EQ(form->txtTheta[0]->text(), QStringLiteral("557.0000000000001"));
+    expectStarts("after Negligible ticked and unticked");
+
+    // The reload after a CHANGE shows the house as written.
+    ExpectClarification(QString());
+    ExpectConfirmation(true);
+    form->txtHeight[0]->setText(QStringLiteral("2.0000000000000004"));
+    form->cmdSave_Click();
+    EXPECT_EQ(form->txtHeight[0]->text(), QStringLiteral("2.0000000000000004"));
+    expectStarts("reloaded after CHANGE");
 }
 
 // ---- Loading ----

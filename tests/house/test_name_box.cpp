@@ -3,7 +3,8 @@
 // loads nothing, however it is left; only a pick from the list loads a
 // record. A long name in the confirmation dialogs: cut short to its place,
 // whole in its tool tip and in what the dialog writes; a long number there
-// is shown whole.
+// is drawn legibly on its caption's baseline, shortened where it must be to
+// a form that cannot be misread.
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmdbClarify.h"
@@ -22,13 +23,17 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <set>
 
 namespace dwello {
 namespace {
@@ -223,22 +228,96 @@ TEST_F(NameBoxTest, TheConfirmationDialogsCutALongNameShortAndShowItWholeAsToolT
     }
 }
 
-// The confirmation dialogs ask the user to verify every value: a number too
-// long for its place is drawn whole, in a smaller font and then narrowed,
-// never cut; its text stays whole (the dialog writes it from there).
-TEST_F(NameBoxTest, TheConfirmationDialogsShowEveryLongNumberWhole)
+// ---- Numbers in the confirmation dialogs, as drawn ----
+
+// A widget as it paints itself on the window's background.
+QImage Drawn(QWidget* widget)
 {
-    const QStringList numbers{QStringLiteral("1.2345678901234"),
-                              QStringLiteral("2.99999999999999E+38"),
-                              QStringLiteral("-2.2250738585072014E-308"),
-                              QStringLiteral("1.0000000000000002"), QStringLiteral("7.5")};
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(widget->palette().color(QPalette::Window));
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The box around the pixels of `image` within `area` that hold ink: those
+// far from the background at the area's top left corner.
+QRect InkBox(const QImage& image, const QRect& area)
+{
+    const int background = qGray(image.pixel(area.topLeft()));
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - background) > 96)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// What a caption's text stands on: the bottom of its ink, for a text
+// without descenders drawn as the caption draws its own, in its parent's
+// coordinates.
+int CaptionBaseline(const QLabel* caption)
+{
+    QLabel digits(QStringLiteral("1234567890"));
+    digits.setFont(caption->font());
+    digits.setAlignment(caption->alignment());
+    digits.setWordWrap(caption->wordWrap());
+    digits.resize(caption->size());
+    const QImage image = Drawn(&digits);
+    return caption->y() + InkBox(image, image.rect()).bottom();
+}
+
+// The caption beside a value label: the nearest label to its left on the
+// same line.
+const QLabel* CaptionOf(const QLabel* value)
+{
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : value->parentWidget()->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<const FittedLabel*>(label) && label->y() == value->y() && label->x() < value->x()
+            && (!caption || label->x() > caption->x()))
+            caption = label;
+    return caption;
+}
+
+// The box around the ink of `text` drawn in `font` at `pointSize`.
+QRect InkOfText(const QString& text, QFont font, double pointSize)
+{
+    font.setPointSizeF(pointSize);
+    QLabel label(text);
+    label.setFont(font);
+    label.adjustSize();
+    const QImage image = Drawn(&label);
+    return InkBox(image, image.rect());
+}
+
+// The confirmation dialogs ask the user to verify every value: a number too
+// long for its place is drawn in a smaller font, never below 7 pt, and where
+// even that is too wide, shortened to a form that cannot be misread, with
+// the whole number in its tool tip. Whatever its form, it is drawn on its
+// caption's baseline and within its frame, its sign too, and its text stays
+// whole (the dialog writes it from there).
+TEST_F(NameBoxTest, TheConfirmationDialogsDrawEveryLongNumberLegiblyAndUnmistakably)
+{
+    struct Number {
+        QString text;
+        QString shownStart;  // what the drawing begins with
+        QString shownEnd;    // and ends with
+    };
+    const std::vector<Number> numbers{
+        {QStringLiteral("-1.23456789012345E-300"), QStringLiteral("-1.2"), QStringLiteral("E-300")},
+        {QStringLiteral("-2.2250738585072014E-308"), QStringLiteral("-2.2"), QStringLiteral("E-308")},
+        {QStringLiteral("-123456789.01234567"), QStringLiteral("-1"), QString()},
+        {QStringLiteral("1.0000000000000002"), QStringLiteral("1.0"), QString()},
+        {QStringLiteral("12345678901234567"), QStringLiteral("1"), QString()},
+        {QStringLiteral("-0.5"), QStringLiteral("-0.5"), QStringLiteral("-0.5")},
+        {QStringLiteral("7.5"), QStringLiteral("7.5"), QStringLiteral("7.5")},
+    };
     for (Kind kind : {Kind::Chemical, Kind::House}) {
         SCOPED_TRACE(kind == Kind::Chemical ? "chemical" : "house");
         DialogUnderTest d = OpenDialog(kind);
         int next = 0;
         for (QLineEdit* box : d.dialog->findChildren<QLineEdit*>())
             if (!qobject_cast<QComboBox*>(box->parentWidget()))  // not the name or rooms box
-                box->setText(numbers[next++ % numbers.size()]);
+                box->setText(numbers[next++ % numbers.size()].text);
         std::unique_ptr<QDialog> confirm;
         if (kind == Kind::Chemical) {
             State().DbOperation = DatabaseOperation::ChemAddition;
@@ -248,28 +327,96 @@ TEST_F(NameBoxTest, TheConfirmationDialogsShowEveryLongNumberWhole)
             confirm = std::make_unique<frmConfirmHouse>(*static_cast<frmHouseProp*>(d.dialog.get()));
         }
         confirm->show();
-        int shown = 0;
+        std::set<QString> seen;
+        int shortened = 0;
         for (FittedLabel* label : confirm->findChildren<FittedLabel*>()) {
             const QString text = label->text();
-            if (!numbers.contains(text))
+            const auto number = std::find_if(numbers.begin(), numbers.end(),
+                                             [&text](const Number& n) { return n.text == text; });
+            if (number == numbers.end())
                 continue;  // a value the operation does not show
-            SCOPED_TRACE(text.toStdString());
-            ++shown;
+            SCOPED_TRACE(text.toStdString() + " at " + std::to_string(label->x()) + ","
+                         + std::to_string(label->y()));
+            seen.insert(text);
+
+            // As drawn: the ink stands within the label, and within its
+            // frame two pixels clear of it at each end, so that a leading
+            // minus sign is never taken for the frame's edge.
+            const QImage image = Drawn(label);
+            const QRect inside = label->frameWidth() > 0 ? label->contentsRect().adjusted(2, 0, -2, 0)
+                                                         : label->rect();
+            const QRect ink = InkBox(image, label->rect().adjusted(label->frameWidth(), label->frameWidth(),
+                                                                     -label->frameWidth(), -label->frameWidth()));
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(inside.contains(ink)) << "ink " << ink.left() << ".." << ink.right() << " in "
+                                              << inside.left() << ".." << inside.right();
+            // Legible: drawn no smaller than the same characters in 7 pt.
+            const QRect at7 = InkOfText(label->ShownText(), label->font(), 7.0);
+            EXPECT_GE(ink.width(), at7.width() - 1);
+            EXPECT_GE(ink.height(), at7.height());
+            // On the baseline of the caption beside it.
+            const QLabel* caption = CaptionOf(label);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(label->y() + ink.bottom(), CaptionBaseline(caption)) << caption->text().toStdString();
+
+            // The form drawn, and the tool tip.
             const FittedLabel::Fit fit = label->FitOfText();
-            EXPECT_LE(QFontMetricsF(fit.font).horizontalAdvance(text) * fit.xScale,
-                      label->contentsRect().width() + 1e-9);
+            EXPECT_EQ(text, number->text);  // what the dialog writes
             EXPECT_GE(fit.font.pointSizeF(), FittedLabel::MinimumPointSize);
+            EXPECT_TRUE(fit.shown.startsWith(number->shownStart)) << fit.shown.toStdString();
+            EXPECT_TRUE(fit.shown.endsWith(number->shownEnd)) << fit.shown.toStdString();
             QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(label, &tip);
-            if (text == QLatin1String("7.5")) {
+            if (fit.shortened) {
+                ++shortened;
+                EXPECT_TRUE(fit.shown.contains(QChar(0x2026)) || fit.shown.contains(u'E')) << fit.shown.toStdString();
+                EXPECT_EQ(label->toolTip(), text);
+            } else {
+                EXPECT_EQ(fit.shown, text);
+                // Drawn whole: as wide as the whole text in its font.
+                EXPECT_NEAR(ink.width(), QFontMetricsF(fit.font).boundingRect(text).width(), 2.0);
+                EXPECT_EQ(label->toolTip().isEmpty(), !label->TextFitted());
+            }
+            if (text == QLatin1String("7.5") || text == QLatin1String("-0.5")) {
                 EXPECT_FALSE(label->TextFitted());
                 EXPECT_TRUE(label->toolTip().isEmpty());
-            } else {
-                EXPECT_TRUE(label->TextFitted());
-                EXPECT_EQ(label->toolTip(), text);
             }
         }
-        EXPECT_GE(shown, 10);
+        EXPECT_EQ(seen.size(), numbers.size());
+        EXPECT_GT(shortened, 0);
+    }
+}
+
+// The forms a number too long for its place is shortened to: each the
+// longest of its kind that fits the width given.
+TEST(ShortenedNumbers, KeepTheSignTheLeadingDigitsAndTheExponent)
+{
+    const QFontMetricsF metrics(QApplication::font());
+    const struct {
+        const char* text;
+        const char* fitsIn;    // the width given is that of this text
+        const char* expected;  // the form drawn
+    } cases[] = {
+        {"-2.2250738585072014E-308", "-2.2250\u2026E-308", "-2.2250\u2026E-308"},
+        {"-1.23456789012345E-300", "-1.2\u2026E-300", "-1.2\u2026E-300"},
+        {"123456789.01234567", "123456789.01\u2026", "123456789.01\u2026"},
+        {"1.23456789D+05", "1.23\u2026D+05", "1.23\u2026D+05"},
+        // Cut within the decimals, never before the first significant one;
+        {"0.000012345678901", "0.0000123\u2026", "0.0000123\u2026"},
+        {"0.000012345678901", "0.00001\u2026", "0.00001\u2026"},
+        // where that does not fit, in scientific notation.
+        {"0.000012345678901", "1.2\u2026E-05", "1.2\u2026E-05"},
+        // Digits before the point are never left out.
+        {"-123456789.01234567", "-1.23\u2026E+08", "-1.23\u2026E+08"},
+        {"12345678901234567", "1.2345\u2026E+16", "1.2345\u2026E+16"},
+        {"10000000000000000000000", "1E+22", "1E+22"},
+        {"7.5", "7.5", "7.5"},
+        {"abcdefghijklmnop", "abcdef\u2026", "abcdef\u2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const double width = metrics.horizontalAdvance(QString::fromUtf8(c.fitsIn));
+        EXPECT_EQ(ShortenedToFit(QString::fromUtf8(c.text), metrics, width), QString::fromUtf8(c.expected));
     }
 }
 

@@ -309,28 +309,73 @@ TEST_P(TypedAgainstNoValue, IsADifferenceThatOkAsksAboutSaveClarifiesAndChangeSt
     }
 }
 
-// A bathroom stored without a value shows as "No": "Yes" is a difference,
-// and CHANGE stores it; "No" is none.
-TEST(BathroomWithoutAValue, ShowsAsNoAndYesIsADifference)
+// A stored bathroom shows as the house dialog reads it: without a value or
+// 0 as "No", 1 as "Yes", and a 2 that another program wrote as "Yes". The
+// choice is compared as it is shown: the other one is a difference, which OK
+// asks about and CHANGE stores.
+TEST(StoredBathroom, ShowsAsReadAndTheOtherChoiceIsADifferenceThatChangeStores)
 {
-    CaseSetup setup(Schema::Current);
-    AddOk(HouseTable(setup.db.path()), DistinctHouse(QStringLiteral("Bungalow"), 1));
-    setup.db.Sql("UPDATE \"House Properties\" SET Bathroom = NULL WHERE HouseName = 'Bungalow';");
-    frmHouseProp form;
-    form.show();
-    form.cboHouseName->Pick(form.cboHouseName->findText(QStringLiteral("Bungalow")));
-    EXPECT_TRUE(form.optBath[0]->isChecked());
-    form.Search_HouseDB();
-    form.CompareFields();
-    EXPECT_TRUE(Shell().EntryMatchesRecord);
-    form.optBath[1]->setChecked(true);
-    form.CompareFields();
-    EXPECT_FALSE(Shell().EntryMatchesRecord);
-    ScriptedMessages messages{MsgResult::Cancel};
-    form.cmdHP_OK->click();
-    ASSERT_EQ(messages.Asked().size(), 1u);
-    EXPECT_EQ(messages.Asked().front().prompt, Shell().ContinueUnsavedPrompt);
-    EXPECT_TRUE(form.isVisible());
+    const struct {
+        const char* stored;  // as another program wrote it
+        int shown;           // the option shown
+        const char* written;  // Bathroom after CHANGE to the other option
+    } cases[] = {
+        {"NULL", 0, "1"},
+        {"0", 0, "1"},
+        {"1", 1, "0"},
+        {"2", 1, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CaseSetup setup(Schema::Current);
+        AddOk(HouseTable(setup.db.path()), DistinctHouse(QStringLiteral("Bungalow"), 1));
+        setup.db.Sql(QStringLiteral("UPDATE \"House Properties\" SET Bathroom = %1 WHERE HouseName = 'Bungalow';")
+                         .arg(QLatin1String(c.stored)));
+        QStringList opened;
+        SetModalRunner([&opened](QDialog* dialog) {
+            opened << dialog->windowTitle();
+            if (qobject_cast<frmdbClarify*>(dialog))
+                return WorkClarification(dialog);
+            if (auto* house = dynamic_cast<frmConfirmHouse*>(dialog))
+                house->cmdOK->click();
+            else
+                ADD_FAILURE() << "unexpected dialog " << dialog->windowTitle().toStdString();
+            return dialog->result();
+        });
+        frmHouseProp form;
+        form.show();
+        form.cboHouseName->Pick(form.cboHouseName->findText(QStringLiteral("Bungalow")));
+        ASSERT_TRUE(form.optBath[c.shown]->isChecked());
+        form.Search_HouseDB();
+        form.CompareFields();
+        EXPECT_TRUE(Shell().EntryMatchesRecord);
+
+        const int other = 1 - c.shown;
+        form.optBath[other]->setChecked(true);
+        form.Search_HouseDB();
+        form.CompareFields();
+        EXPECT_FALSE(Shell().EntryMatchesRecord);
+        {
+            ScriptedMessages messages{MsgResult::Cancel};
+            form.cmdHP_OK->click();
+            ASSERT_EQ(messages.Asked().size(), 1u);
+            EXPECT_EQ(messages.Asked().front().prompt, Shell().ContinueUnsavedPrompt);
+            EXPECT_TRUE(form.isVisible());
+        }
+
+        // Save: not "already exists", but the clarification, and CHANGE
+        // stores the choice shown.
+        form.cmdSave->click();
+        EXPECT_TRUE(setup.messages.Asked().empty());
+        EXPECT_EQ(opened, (QStringList{QStringLiteral("Database Operation Clarification"),
+                                       QStringLiteral("Database Change")}));
+        EXPECT_EQ(setup.db.Sql("SELECT Bathroom FROM \"House Properties\" WHERE HouseName = 'Bungalow';"),
+                  QLatin1String(c.written));
+        EXPECT_TRUE(form.optBath[other]->isChecked());
+        form.Search_HouseDB();
+        form.CompareFields();
+        EXPECT_TRUE(Shell().EntryMatchesRecord);
+    }
 }
 
 }  // namespace

@@ -175,10 +175,16 @@ protected:
     // left with no result window, no chart, no diagram.
     QString FailedComputeAt(float timeStep, const QString& title)
     {
+        return FailedComputeAfter([timeStep] { State().TimeStep = timeStep; }, title);
+    }
+
+    // The same after a complete run followed by `spoil`.
+    QString FailedComputeAfter(const std::function<void()>& spoil, const QString& title)
+    {
         WalkToCompute();
         form->cmdCompute->click();
         EXPECT_EQ(Row(*form), Complete);
-        State().TimeStep = timeStep;
+        spoil();
         ScriptedMessages script;
         form->cmdCompute->click();
         EXPECT_EQ(script.Asked().size(), 1u);
@@ -398,6 +404,28 @@ TEST_F(Workflow, AFailedRunSaysWhyAndLeavesTheWindowAsAfterAStop)
     EXPECT_EQ(form->progressBar->value(), 0);
     EXPECT_TRUE(form->cmdNewSm->isEnabled());
     EXPECT_TRUE(State().CalcIdle);
+}
+
+// A temporary result file that cannot be created ends the run before its
+// first pass: it was not started, and says so as the refusals do.
+TEST_F(Workflow, ARunWhoseFilesCannotBeCreatedSaysItWasNotStarted)
+{
+    // A folder stands in the place of one of the files.
+    const QString prompt = FailedComputeAfter(
+        [this] {
+            QDir folder(temp.path());
+            ASSERT_TRUE(folder.remove(QStringLiteral("Results-FluxReactM.csv")));
+            ASSERT_TRUE(folder.mkdir(QStringLiteral("Results-FluxReactM.csv")));
+        },
+        QStringLiteral("Calculations Not Started"));
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral(
+        "The computation was not started because its temporary result files could not be created.\n")))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("Results-FluxReactM.csv"))) << prompt.toStdString();
+    EXPECT_FALSE(prompt.contains(QStringLiteral("could not be completed"))) << prompt.toStdString();
+    EXPECT_EQ(form->cmdCompute->text(), QStringLiteral("Compute -->"));
+    EXPECT_EQ(form->progressBar->value(), 0);
+    EXPECT_TRUE(form->cmdNewSm->isEnabled());
 }
 
 TEST_F(Workflow, ARefusedRunNamesTheValueAndTouchesNoFile)
