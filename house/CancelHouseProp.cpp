@@ -82,7 +82,7 @@ void RestoreNegligibleBoxes(frmHouseProp& f, const HouseOriginals& o, int r)
 
 void Restore(frmHouseProp& f, const HouseOriginals& o)
 {
-    SetFieldText(f.cboHouseName, o.OrigHouseName);
+    f.cboHouseName->ShowName(o.OrigHouseName, o.OrigRow);
     SetFieldText(f.cboNumRooms, o.OrigNumRooms);  // sets RoomCount and the tabs
     if (State().RoomCount != o.OrigRoomCount) {
         // A kept text that is no count leaves the count as the box found it.

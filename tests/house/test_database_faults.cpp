@@ -1187,6 +1187,7 @@ TEST_P(DatabaseFaults, CancelBringsBackTheRecordTheKeptEntriesCameFrom)
     ScriptedMessages messages;
     PickEntry(side.stored, 1);
     const QString twinNumber = ValueBox()->text();
+    const int twinEntry = NameBoxOf()->currentIndex();
     // The dialog opened again over the twin, then the first picked and
     // the opening cancelled.
     State().TakeOriginals = true;
@@ -1200,6 +1201,8 @@ TEST_P(DatabaseFaults, CancelBringsBackTheRecordTheKeptEntriesCameFrom)
     QApplication::setActiveWindow(dialog.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(ValueBox()->text(), twinNumber);
+    // The list marks the twin's own entry, where the arrow keys go on from.
+    EXPECT_EQ(NameBoxOf()->currentIndex(), twinEntry);
 
     ValueBox()->setText(QStringLiteral("777"));
     steps.push_back([](QDialog* d) { return Clarify(d); });
