@@ -1074,7 +1074,7 @@ QImage CurrentCellShown(FlexGrid* grid)
         return ::testing::AssertionFailure() << "no current cell";
     const std::string where = "current cell " + std::to_string(current.row()) + ","
         + std::to_string(current.column());
-    if (current.row() < grid->FixedRows() || current.column() < grid->FixedCols())
+    if (grid->IsHeading(current.row(), current.column()))
         return ::testing::AssertionFailure() << where << " is a heading";
     if (!grid->viewport()->rect().contains(grid->visualRect(current)))
         return ::testing::AssertionFailure() << where << " is out of view";
@@ -1087,10 +1087,68 @@ QImage CurrentCellShown(FlexGrid* grid)
     return ::testing::AssertionSuccess();
 }
 
+// The headings of a table of the result windows, fixed or not, and the first
+// value, on which its current cell starts.
+struct TableHeadings {
+    int rows;                   // the first rows are headings
+    int cols;                   // the first columns are headings
+    std::vector<int> sections;  // rows further down that title a section
+    int firstRow, firstCol;
+};
+
+// The headings of every table of the result windows.
+std::map<FlexGrid*, TableHeadings> HeadingsOf(ResultsWindow* window)
+{
+    if (auto* f = dynamic_cast<frmResultsF*>(window))
+        return {
+            // "Overall Mass Balance"; its first value is the total inputs.
+            {f->grdMassBal[0], {1, 1, {}, 1, 1}},
+            // The rooms; "Inputs (g)" and "Outputs (g)" title their rows;
+            // the first value is room 1's initial mass.
+            {f->grdMassBal[1], {1, 1, {1, 6}, 2, 1}},
+            // The title; the Z value of air.
+            {f->grdZvalues[0], {1, 1, {}, 1, 1}},
+            // The title and the rooms; room 1's air.
+            {f->grdZvalues[1], {2, 1, {}, 2, 1}},
+            {f->grdVZproducts, {2, 1, {}, 2, 1}},
+            // "Room 1" and the column names over the time column, which
+            // is fixed: the first value is that of room 1's air.
+            {f->grdFugacity, {2, 1, {}, 2, 1}},
+            {f->grdConc, {2, 1, {}, 2, 1}},
+            {f->grdAmt, {1, 1, {}, 1, 1}},
+            // Its headings scroll with the values: the first value is the
+            // first time.
+            {f->grdMassByArea, {1, 0, {}, 1, 0}},
+        };
+    auto* t = dynamic_cast<frmResultsT*>(window);
+    if (!t)
+        return {};
+    return {
+        // "Advective Exchange" and its unit; "Intercompartment Exchange"
+        // and its unit title the rows below them.
+        {t->grdD[0], {1, 1, {6}, 1, 1}},
+        // The headings and their units over the compartments.
+        {t->grdD[1], {2, 1, {}, 2, 1}},
+        {t->grdEquivFlow, {2, 1, {}, 2, 1}},
+        // The column names; the first value is the first time.
+        {t->grdAdvFlux, {1, 0, {}, 1, 0}},
+        {t->grdReactLoss, {1, 0, {}, 1, 0}},
+        {t->grdInterFlux, {1, 0, {}, 1, 0}},
+        {t->grdEmisFlux, {1, 0, {}, 1, 0}},
+    };
+}
+
+bool IsHeadingOf(const TableHeadings& headings, int row, int col)
+{
+    return row < headings.rows || col < headings.cols
+        || std::count(headings.sections.begin(), headings.sections.end(), row) > 0;
+}
+
 // Every table of the result windows, at each number of results shown: Tab
-// and Shift+Tab into it put its current cell on its first data cell, drawn
-// with its focus frame, and no key moves that cell into the headings or out
-// of view, the heading rows that stay over a scrolling table included.
+// and Shift+Tab into it put its current cell on its first value, drawn with
+// its focus frame, and no key moves that cell onto a heading, fixed or not,
+// or out of view, the heading rows that stay over a scrolling table
+// included.
 TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
 {
     NoWindowsOpen quiet;
@@ -1119,11 +1177,26 @@ TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
         {"Home", Qt::Key_Home},
         {"Page Up", Qt::Key_PageUp},
         {"Up", Qt::Key_Up},
+        {"Right", Qt::Key_Right},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+    };
+    const Key walk[] = {
+        {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},
+        {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},
+        {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+        {"Page Up", Qt::Key_PageUp},
+        {"Page Down", Qt::Key_PageDown},
     };
     for (const auto& [name, make] : windows) {
         SCOPED_TRACE(name);
         const std::unique_ptr<ResultsWindow> window = make();
         ShowActive(*window);
+        const std::map<FlexGrid*, TableHeadings> headings = HeadingsOf(window.get());
         for (std::size_t n = 0; n < window->optNumber.size(); ++n) {
             const int count = ResultsWindow::RowChoices[n];
             SCOPED_TRACE(count);
@@ -1134,9 +1207,15 @@ TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
                 window->SSTab1->setCurrentIndex(page);
                 for (FlexGrid* grid : window->SSTab1->widget(page)->findChildren<FlexGrid*>()) {
                     SCOPED_TRACE(window->SSTab1->tabText(page).toStdString());
-                    ASSERT_GT(grid->rowCount(), grid->FixedRows());
+                    ASSERT_EQ(headings.count(grid), 1u);
+                    const TableHeadings& heads = headings.at(grid);
+                    ASSERT_GT(grid->rowCount(), heads.firstRow);
+                    for (int row = 0; row < grid->rowCount(); ++row)
+                        for (int col = 0; col < grid->columnCount(); ++col)
+                            ASSERT_EQ(grid->IsHeading(row, col), IsHeadingOf(heads, row, col))
+                                << "cell " << row << "," << col;
                     scrolling += grid->HasScrollBar() ? 1 : 0;
-                    const QModelIndex first = grid->model()->index(grid->FixedRows(), grid->FixedCols());
+                    const QModelIndex first = grid->model()->index(heads.firstRow, heads.firstCol);
                     for (const int step : {-1, +1}) {
                         EXPECT_EQ(TabInto(grid, step), grid) << (step < 0 ? "Tab" : "Shift+Tab");
                         EXPECT_EQ(grid->currentIndex(), first);
@@ -1155,6 +1234,27 @@ TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
                                       QPoint(grid->visualRect(current).center().x(), 2));
                     EXPECT_EQ(grid->currentIndex(), current);
                     EXPECT_TRUE(CurrentCellShows(grid)) << "click on a heading";
+
+                    // From every value, no key leads onto a heading (at the
+                    // first number of results; more rows repeat the same).
+                    if (n != 0)
+                        continue;
+                    for (int row = 0; row < grid->rowCount(); ++row)
+                        for (int col = 0; col < grid->columnCount(); ++col) {
+                            if (IsHeadingOf(heads, row, col))
+                                continue;
+                            for (const Key& key : walk) {
+                                grid->setCurrentCell(row, col);
+                                QTest::keyClick(grid, key.key, key.mods);
+                                EXPECT_FALSE(IsHeadingOf(heads, grid->currentRow(), grid->currentColumn()))
+                                    << key.name << " from " << row << "," << col << " to "
+                                    << grid->currentRow() << "," << grid->currentColumn();
+                            }
+                        }
+                    // The tables that a number of results leaves as they are
+                    // start from their first value again.
+                    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+                    EXPECT_EQ(grid->currentIndex(), first) << "Ctrl+Home";
                 }
             }
             // Fugacity, concentration, amount and mass by area; the four
