@@ -139,6 +139,16 @@ protected:
     QTemporaryDir noFiles;  // the output windows find no results there
 };
 
+// A finished run of a house of three rooms, for the output windows: its
+// state and its temporary result files.
+struct FinishedRun {
+    FinishedRun() { WriteRunFiles(files, 3); }
+    TempFolder files;
+    SimState state = RunState(3);
+    std::filesystem::path folder = files.Path();
+    QString qfolder = QString::fromStdString(files.Path().string());
+};
+
 // ---------------------------------------------------------------------------
 // Enter
 
@@ -606,11 +616,10 @@ void ExpectEveryTabStopShowsItsFocus(QWidget* window)
 TEST_F(Keyboard, EveryOpeningDrawsTheFocusFrame)
 {
     NoWindowsOpen quiet;
-    TempFolder run;
-    WriteRunFiles(run, 3);
-    SimState s = RunState(3);
-    const std::filesystem::path folder = run.Path();
-    const QString qfolder = QString::fromStdString(run.Path().string());
+    const FinishedRun run;
+    SimState s = run.state;
+    const std::filesystem::path& folder = run.folder;
+    const QString& qfolder = run.qfolder;
     frmChemProp chem;
     frmHouseProp house;
     const auto confirmChem = [&chem](int operation) {
@@ -739,11 +748,10 @@ int FocusFramePixels(QPushButton* button)
 TEST_F(Keyboard, AFocusedButtonShowsItsFocusDefaultOrNot)
 {
     NoWindowsOpen quiet;
-    TempFolder run;
-    WriteRunFiles(run, 3);
-    SimState s = RunState(3);
-    const std::filesystem::path folder = run.Path();
-    const QString qfolder = QString::fromStdString(run.Path().string());
+    const FinishedRun run;
+    SimState s = run.state;
+    const std::filesystem::path& folder = run.folder;
+    const QString& qfolder = run.qfolder;
     struct DefaultCase {
         const char* window;
         Make make;
