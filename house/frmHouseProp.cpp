@@ -11,6 +11,7 @@
 #include "house/frmConfirmHouse.h"
 #include "shell/AppState.h"
 #include "shell/HelpTopics.h"
+#include "shell/ListStepBox.h"
 #include "shell/Format.h"
 #include "shell/MessageBox.h"
 #include "shell/NorvCheckBox.h"
@@ -102,10 +103,7 @@ void frmHouseProp::BuildControls()
     ClearHighlight(cboHouseName);
 
     Label22 = MakeLabel(this, QStringLiteral("Number of Rooms"), 4800, 510, 1545);
-    cboNumRooms = new QComboBox(this);
-    cboNumRooms->setEditable(true);
-    cboNumRooms->setInsertPolicy(QComboBox::NoInsert);
-    cboNumRooms->setCompleter(nullptr);
+    cboNumRooms = new ListStepBox(this);
     PlaceTwips(cboNumRooms, 6360, 480, 735, 315);
     ClearHighlight(cboNumRooms);
 

@@ -23,6 +23,9 @@ namespace dwello {
 namespace {
 
 constexpr char kEdgeName[] = "windowEdge";
+constexpr char kButtonFocusName[] = "buttonFocusFrame";
+// Pixels between a button's edge and its focus frame.
+constexpr int kButtonFocusInset = 3;
 
 // Presses a focused button on Enter (the main keyboard's or the keypad's).
 // Installed on the buttons themselves, so it sees only the keys typed while
@@ -85,6 +88,15 @@ private:
     bool painting_ = false;
 };
 
+// Whether the style draws `widget` with its focus frame now: it has the
+// focus, in a window that shows the focus.
+bool FocusDrawn(const QWidget* widget)
+{
+    QStyleOption drawn;
+    drawn.initFrom(widget);
+    return (drawn.state & QStyle::State_HasFocus) && (drawn.state & QStyle::State_KeyboardFocusChange);
+}
+
 // The thin edge of a window without a title bar, painted on the window
 // itself over what the window paints, under its controls: a dark outer line
 // and a mid-grey inner one. It is no control of its own, so it takes neither
@@ -116,9 +128,7 @@ public:
 protected:
     void PaintOver(QWidget* area, QPainter& painter) override
     {
-        QStyleOption drawn;
-        drawn.initFrom(area);
-        if (!(drawn.state & QStyle::State_HasFocus) || !(drawn.state & QStyle::State_KeyboardFocusChange))
+        if (!FocusDrawn(area))
             return;
         painter.setPen(area->palette().color(QPalette::Highlight));
         painter.drawRect(area->rect().adjusted(0, 0, -1, -1));
@@ -129,6 +139,30 @@ protected:
         if (watched == parent() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
             static_cast<QWidget*>(watched)->update();
         return PaintedOver::eventFilter(watched, event);
+    }
+};
+
+// The focus of a push button, drawn over what the style draws: a dotted
+// frame inside its edge while it has the focus. The style alone draws the
+// default button alike with the focus and without it (its outline marks the
+// button that Enter presses), so that Tab onto it would show nothing.
+class ButtonFocusFrame : public PaintedOver {
+public:
+    explicit ButtonFocusFrame(QPushButton* button) : PaintedOver(button)
+    {
+        setObjectName(QString::fromLatin1(kButtonFocusName));
+    }
+
+protected:
+    void PaintOver(QWidget* button, QPainter& painter) override
+    {
+        if (!FocusDrawn(button))
+            return;
+        QPen pen(button->palette().color(QPalette::ButtonText));
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(button->rect().adjusted(kButtonFocusInset, kButtonFocusInset, -kButtonFocusInset - 1,
+                                                 -kButtonFocusInset - 1));
     }
 };
 
@@ -170,6 +204,24 @@ void MakeGroupTabStop(QAbstractButton* option)
     }
 }
 
+// The chosen option of `option`'s group when `option` itself is not chosen;
+// nullptr when it is, or when its group has no option chosen.
+QAbstractButton* ChosenInsteadOf(QAbstractButton* option)
+{
+    if (!option->isCheckable() || option->isChecked())
+        return nullptr;
+    for (QAbstractButton* member : ExclusiveGroupOf(option))
+        if (member != option && member->isChecked())
+            return member;
+    return nullptr;
+}
+
+// Whether `option` can take the focus from the keyboard now.
+bool CanTakeFocus(const QAbstractButton* option)
+{
+    return option->isVisible() && option->isEnabled() && option->focusPolicy() != Qt::NoFocus;
+}
+
 // The rules every window follows, watched for on the application: it sees
 // each event before the widget it is meant for.
 class WindowRules : public QObject {
@@ -188,10 +240,27 @@ protected:
                 ReturnFrom(widget);
             return false;
         case QEvent::KeyPress:
+            NoteArrowOnOption(watched, static_cast<QKeyEvent*>(event));
             return SwitchTabs(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease:
+            arrowFrom_ = nullptr;
+            return false;
+        case QEvent::FocusIn:
+            if (auto* option = qobject_cast<QAbstractButton*>(watched))
+                return FocusOnChosenOption(option, static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        case QEvent::FocusOut:
+            if (auto* option = qobject_cast<QAbstractButton*>(watched); option && !option->isChecked())
+                if (QAbstractButton* chosen = ChosenInsteadOf(option))
+                    MakeGroupTabStop(chosen);
+            return false;
         case QEvent::Polish:
             if (auto* option = qobject_cast<QAbstractButton*>(watched))
                 FollowChosenOption(option);
+            if (auto* button = qobject_cast<QPushButton*>(watched);
+                button && !button->findChild<QObject*>(QString::fromLatin1(kButtonFocusName),
+                                                       Qt::FindDirectChildrenOnly))
+                new ButtonFocusFrame(button);
             return false;
         default:
             return false;
@@ -213,9 +282,64 @@ private:
     {
         MakeGroupTabStop(option);
         connect(option, &QAbstractButton::toggled, this, [option](bool checked) {
-            if (checked)
-                MakeGroupTabStop(option);
+            if (!checked)
+                return;
+            MakeGroupTabStop(option);
+            FocusFollowsChoice(option);
         });
+    }
+
+    // The focus rests on no option that is not chosen in a group that has
+    // one chosen. A control that gets the focus back without a key of the
+    // user's, as a tab page that comes back, or a window that becomes
+    // active again, gives the last control of it that had the focus, which
+    // may be an option the program has unchosen since; Tab and Shift+Tab
+    // then land on it too, since Qt makes the option with the focus its
+    // group's Tab stop. The focus goes to the chosen option instead, except
+    // for a click (the option the mouse pressed on) and for the arrow keys
+    // moving within the group.
+    bool FocusOnChosenOption(QAbstractButton* option, Qt::FocusReason reason)
+    {
+        const bool byArrow =
+            arrowFrom_ && arrowFrom_ != option && ExclusiveGroupOf(option).contains(arrowFrom_.data());
+        arrowFrom_ = nullptr;
+        if (reason == Qt::MouseFocusReason || byArrow)
+            return false;
+        QAbstractButton* chosen = ChosenInsteadOf(option);
+        if (!chosen || !CanTakeFocus(chosen))
+            return false;
+        chosen->setFocus(reason);
+        // The option never had the focus: it stays out of the Tab stops.
+        return chosen->hasFocus();
+    }
+
+    // An option chosen while the focus is on another option of its group (a
+    // mnemonic, which moves the focus before it clicks, or the program)
+    // takes the focus.
+    static void FocusFollowsChoice(QAbstractButton* option)
+    {
+        auto* focus = qobject_cast<QAbstractButton*>(option->window()->focusWidget());
+        if (focus && focus != option && CanTakeFocus(option) && ExclusiveGroupOf(option).contains(focus))
+            option->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The arrow keys on an option move the focus within its group: the
+    // option they leave is kept while the key is down.
+    void NoteArrowOnOption(QObject* watched, const QKeyEvent* key)
+    {
+        auto* option = qobject_cast<QAbstractButton*>(watched);
+        if (!option || !option->isCheckable() || option != QApplication::focusWidget())
+            return;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            arrowFrom_ = option;
+            break;
+        default:
+            break;
+        }
     }
 
     // The style draws a focus frame only in a window that has seen the
@@ -297,6 +421,7 @@ private:
     }
 
     QList<QPointer<QWidget>> owners_;
+    QPointer<QAbstractButton> arrowFrom_;
     bool pending_ = false;
     bool forwarding_ = false;
 };

@@ -22,12 +22,20 @@
 //    program (a loaded record, a default button, a Cancel that restores the
 //    entries). The chosen option is the group's one Tab stop; a group with no
 //    option chosen keeps the Tab stops it had.
+//  - The focus never lands on an option that is not chosen in a group that
+//    has one chosen, except by a click on it or by the arrow keys within the
+//    group: a tab page that comes back, or a window that is active again,
+//    gives the focus to the chosen option where it would give it to another
+//    option of its group, and an option chosen while the focus is on
+//    another option of its group takes the focus.
+//  - Every focused push button shows its focus, the default button too: a
+//    dotted frame inside its edge.
 //  - A window either has a title bar with exactly the buttons it should have,
 //    or none at all; a window without a title bar is named by its own title
 //    band and gets a thin drawn edge, so that it stands apart from the
 //    window under it.
 //
-// The rules on the focus frame, on the activation after a modal window, on
+// The rules on the focus frames, on the activation after a modal window, on
 // Ctrl+Tab and on the groups of options hold in every window of the program,
 // message boxes and the file and print dialogs included, from the
 // construction of the application object on (in the program and in every

@@ -88,6 +88,9 @@ void FlexGrid::Shape(int rows, int cols)
     aligns_.assign(static_cast<std::size_t>(std::max(cols, 0)), Align::General);
     fixedRows_ = 0;
     fixedCols_ = 0;
+    headingRows_ = 0;
+    headingCols_ = 0;
+    sectionRows_.clear();
     widthAdjustTwips_ = 0;
     verticalHeader()->setDefaultSectionSize(RowHeightPx());
     scrollToTop();
@@ -156,16 +159,48 @@ void FlexGrid::SetFixed(int rows, int cols)
     StartOnFirstDataCell();
 }
 
-QModelIndex FlexGrid::InData(const QModelIndex& index) const
+void FlexGrid::SetHeadings(int rows, int cols)
 {
-    if (!index.isValid() || fixedRows_ >= rowCount() || fixedCols_ >= columnCount())
+    headingRows_ = std::clamp(rows, 0, rowCount());
+    headingCols_ = std::clamp(cols, 0, columnCount());
+    StartOnFirstDataCell();
+}
+
+void FlexGrid::SetSectionHeading(int row)
+{
+    if (row < 0 || row >= rowCount() || IsSectionRow(row))
+        return;
+    sectionRows_.push_back(row);
+    StartOnFirstDataCell();
+}
+
+bool FlexGrid::IsSectionRow(int row) const
+{
+    return std::find(sectionRows_.begin(), sectionRows_.end(), row) != sectionRows_.end();
+}
+
+bool FlexGrid::IsHeading(int row, int col) const
+{
+    return row < HeadingRows() || col < HeadingCols() || IsSectionRow(row);
+}
+
+QModelIndex FlexGrid::InData(const QModelIndex& index, int step) const
+{
+    const int firstRow = HeadingRows();
+    if (!index.isValid() || firstRow >= rowCount() || HeadingCols() >= columnCount())
         return index;
-    return model()->index(std::max(index.row(), fixedRows_), std::max(index.column(), fixedCols_));
+    const int column = std::max(index.column(), HeadingCols());
+    const int from = std::max(index.row(), firstRow);
+    for (const int direction : {step, -step})
+        for (int row = from; row >= firstRow && row < rowCount(); row += direction)
+            if (!IsSectionRow(row))
+                return model()->index(row, column);
+    return model()->index(from, column);
 }
 
 void FlexGrid::StartOnFirstDataCell()
 {
-    selectionModel()->setCurrentIndex(InData(model()->index(0, 0)), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(InData(model()->index(0, 0), +1), QItemSelectionModel::NoUpdate);
 }
 
 void FlexGrid::ApplyCellLook(QTableWidgetItem* it, int row, int col) const
@@ -330,7 +365,8 @@ void FlexGrid::UpdateFixedRowsView()
 
 QModelIndex FlexGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
-    return InData(QTableWidget::moveCursor(cursorAction, modifiers));
+    const QModelIndex to = QTableWidget::moveCursor(cursorAction, modifiers);
+    return InData(to, to.row() < currentIndex().row() ? -1 : +1);
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
@@ -360,7 +396,8 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
     const int row = rowAt(at.y());
     const int column = columnAt(at.x());
     const bool heading = (HeadingRowsOver() && at.y() < RowHeightPx() * fixedRows_)
-        || (row >= 0 && row < fixedRows_) || (column >= 0 && column < fixedCols_);
+        || (row >= 0 && (row < HeadingRows() || IsSectionRow(row)))
+        || (column >= 0 && column < HeadingCols());
     if (heading) {
         // A click on a heading gives the grid the focus and keeps its
         // current cell.

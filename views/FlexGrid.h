@@ -21,13 +21,17 @@
 //  - Keys: the arrow keys move from cell to cell; Tab and Shift+Tab leave the
 //    grid for the window's next or previous control, and Ctrl+Tab reaches
 //    the tab control that holds the grid.
+//  - Headings: the fixed rows and columns are headings; SetHeadings(rows,
+//    cols) names the first rows and columns that hold headings without being
+//    fixed (they scroll with the values), and SetSectionHeading(row) a row
+//    inside the table that titles the rows below it.
 //  - The current cell, drawn with its focus frame while the grid has the
-//    focus, is a data cell (below the fixed rows and right of the fixed
-//    columns) wherever the grid has one: it starts on the first data cell
-//    each time the grid is shaped, no key moves it into the headings, and
-//    a click on a heading leaves it where it is. It is always in view, never
-//    under the heading rows that stay over a scrolling grid. A grid of
-//    headings alone has its first cell for current cell.
+//    focus, is a data cell (no heading) wherever the grid has one: it starts
+//    on the first data cell each time the grid is shaped, no key moves it
+//    onto a heading (the keys pass over a section's title row), and a click
+//    on a heading leaves it where it is. It is always in view, never under
+//    the heading rows that stay over a scrolling grid. A grid of headings
+//    alone has its first cell for current cell.
 //  - A GridRoom holds a grid on a page and keeps the room the grid takes
 //    when it scrolls, so that a grid that gets its scroll bar never makes
 //    the page (and its window) grow.
@@ -44,6 +48,7 @@
 #include <QString>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -65,7 +70,8 @@ public:
     explicit FlexGrid(QWidget* parent = nullptr);
 
     // Clears every cell and sets the shape; widths return to the default
-    // (DefaultColWidthTwips), alignments to General, no fixed rows or columns.
+    // (DefaultColWidthTwips), alignments to General, no fixed rows or columns
+    // and no headings.
     void Shape(int rows, int cols);
     static constexpr int DefaultColWidthTwips = 960;
 
@@ -81,6 +87,17 @@ public:
     void SetFixed(int rows, int cols);
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }
+
+    // The first `rows` rows and `cols` columns hold headings, fixed or not;
+    // the fixed ones are headings in any case.
+    void SetHeadings(int rows, int cols);
+    int HeadingRows() const { return std::max(headingRows_, fixedRows_); }
+    int HeadingCols() const { return std::max(headingCols_, fixedCols_); }
+    // `row` titles a section of the rows below it.
+    void SetSectionHeading(int row);
+    // Whether the cell is a heading: in the heading rows or columns, or in a
+    // section's title row.
+    bool IsHeading(int row, int col) const;
 
     void SetText(int row, int col, const QString& text);
     void SetNumber(int row, int col, double value);
@@ -137,15 +154,20 @@ private:
     void UpdateFixedRowsView();
     // Heading rows drawn over the top of the scrolling rows.
     bool HeadingRowsOver() const { return fixedRows_ > 0 && scrollBar_; }
-    // The data cell nearest to `index`; `index` itself in a grid without
-    // data cells.
-    QModelIndex InData(const QModelIndex& index) const;
+    // The data cell nearest to `index`, looked for from its row on in the
+    // direction `step` (+1 down, -1 up) past section titles; `index` itself
+    // in a grid without data cells.
+    QModelIndex InData(const QModelIndex& index, int step) const;
+    bool IsSectionRow(int row) const;
     void StartOnFirstDataCell();
 
     std::vector<int> widthsTwips_;
     std::vector<Align> aligns_;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
+    int headingRows_ = 0;
+    int headingCols_ = 0;
+    std::vector<int> sectionRows_;
     int visibleRows_ = 0;
     bool scrollBar_ = false;
     int widthAdjustTwips_ = 0;

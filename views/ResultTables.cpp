@@ -33,6 +33,7 @@ void LoadMassBalTables(FlexGrid& overall, FlexGrid& rooms, const SimState& s)
     overall.Shape(3, 3);
     overall.SetColWidthsTwips({1700, 800, 400});
     overall.SetColAlignment(1, 2, Align::Right);
+    overall.SetHeadings(1, 1);
     overall.SetText(0, 0, QStringLiteral("Overall Mass Balance"));
     overall.SetText(1, 0, QStringLiteral("   Total Inputs"));
     overall.SetText(2, 0, QStringLiteral("   Total Outputs"));
@@ -50,6 +51,9 @@ void LoadMassBalTables(FlexGrid& overall, FlexGrid& rooms, const SimState& s)
         rooms.SetColWidthTwips(c, 800);
     rooms.SetColWidthTwips(houseCol, 1100);
     rooms.SetColAlignment(1, houseCol, Align::Right);
+    rooms.SetHeadings(1, 1);
+    rooms.SetSectionHeading(1);  // "Inputs (g)"
+    rooms.SetSectionHeading(6);  // "Outputs (g)"
     const char* const labels[] = {"",  "Inputs (g)",  "   Initial Mass",    "   Mass Emitted",
                                   "   Mass Advected", "", "Outputs (g)", "   Mass in System",
                                   "   Mass Degraded", "   Mass Advected"};
@@ -82,6 +86,7 @@ void LoadZvalueTables(FlexGrid& reference, FlexGrid& bulk, FlexGrid& vz, const S
     reference.Shape(8, 2);
     reference.SetColWidthsTwips({1800, 800});
     reference.SetColAlignment(1, Align::Right);
+    reference.SetHeadings(1, 1);
     reference.SetText(0, 0, zTitle);
     reference.SetText(1, 0, QStringLiteral("Air"));
     reference.SetText(2, 0, QStringLiteral("Aerosol (dust)"));
@@ -102,6 +107,7 @@ void LoadZvalueTables(FlexGrid& reference, FlexGrid& bulk, FlexGrid& vz, const S
     bulk.Shape(8, 4);
     bulk.SetColWidthsTwips({1800, 800, 800, 800});
     bulk.SetColAlignment(1, 3, Align::Right);
+    bulk.SetHeadings(2, 1);
     bulk.SetText(0, 0, zTitle);
     const int bulkComps[] = {Air, Aerosol, SoftSurfaces, HardSurfaces, Wallboard};
     bulk.SetText(2, 0, StateText(s.CompartmentName[Air]));
@@ -119,6 +125,7 @@ void LoadZvalueTables(FlexGrid& reference, FlexGrid& bulk, FlexGrid& vz, const S
     vz.Shape(8, 4);
     vz.SetColWidthsTwips({1800, 800, 800, 800});
     vz.SetColAlignment(1, 3, Align::Right);
+    vz.SetHeadings(2, 1);
     vz.SetText(0, 0, QStringLiteral("VZ Products (mol/Pa)"));
     for (int m = Air; m <= Wallboard; ++m)
         vz.SetText(1 + m, 0, StateText(s.CompartmentName[m]));
@@ -140,6 +147,8 @@ void LoadDValueTables(FlexGrid& exchange, FlexGrid& loss, const SimState& s, int
     exchange.Shape(11, 2);
     exchange.SetColWidthsTwips({2300, 950});
     exchange.SetColAlignment(1, Align::Right);
+    exchange.SetHeadings(1, 1);
+    exchange.SetSectionHeading(6);  // "Intercompartment Exchange"
     exchange.SetText(0, 0, QStringLiteral("Advective Exchange"));
     exchange.SetText(1, 0, QStringLiteral("   Dwello Air <-> Air Circulator"));
     exchange.SetText(2, 0, QStringLiteral("   Dwello Air <-> Outdoor Air"));
@@ -161,6 +170,7 @@ void LoadDValueTables(FlexGrid& exchange, FlexGrid& loss, const SimState& s, int
     loss.Shape(7, 4);
     loss.SetColWidthsTwips({1300, 1100, 1100, 1100});
     loss.SetColAlignment(1, 3, Align::Right);
+    loss.SetHeadings(2, 1);
     const char* const names[] = {"Air", "Soft Surfaces", "Hard Surfaces", "Wallboard"};
     for (int m = Air; m <= Wallboard; ++m)
         loss.SetText(1 + m, 0, QString::fromLatin1(names[m - Air]));
@@ -184,6 +194,7 @@ void LoadEquivFlowTable(FlexGrid& grid, const SimState& s, int room)
     grid.Shape(8, 7);
     grid.SetColWidthsTwips({1500, 1000, 1000, 1000, 1000, 1000, 1000});
     grid.SetColAlignment(1, 6, Align::Right);
+    grid.SetHeadings(2, 1);
     struct Direction {
         const char* label;
         int from, to;

@@ -188,6 +188,7 @@ std::string LoadSeriesTable(FlexGrid& grid, const SeriesRequest& request, const 
         grid.SetColAlignment(c, layout.valueAlign);
     }
     grid.SetFixed(layout.fixedHeadings ? layout.headingRows : 0, layout.fixedTimeColumn ? 1 : 0);
+    grid.SetHeadings(layout.headingRows, 0);
 
     // Headings: the last heading row names the columns; a room label row above
     // it names the chosen room and the house-wide columns.

@@ -7,8 +7,12 @@
 // nothing where there is no Cancel; and each window has the title bar its
 // kind gives it. Tab reaches only controls that show their focus: the
 // chosen option of a group, however it was chosen, and the current cell of
-// a table, always a data cell in view. (The focus after a modal window under
-// a real window manager: test_keyboard_window_manager.cpp.)
+// a table, always a value in view, never a heading; a tab page that comes
+// back gives the focus to the chosen option, never to another of its
+// group; every focused button shows its focus, the default one too; and
+// the arrows in the number of rooms box step through its list. (The focus
+// after a modal window under a real window manager:
+// test_keyboard_window_manager.cpp.)
 #include "chemical/CancelChemProp.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
@@ -47,10 +51,14 @@
 #include "views/frmResultsT.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -129,6 +137,16 @@ protected:
 
     TempDatabase db{true};
     QTemporaryDir noFiles;  // the output windows find no results there
+};
+
+// A finished run of a house of three rooms, for the output windows: its
+// state and its temporary result files.
+struct FinishedRun {
+    FinishedRun() { WriteRunFiles(files, 3); }
+    TempFolder files;
+    SimState state = RunState(3);
+    std::filesystem::path folder = files.Path();
+    QString qfolder = QString::fromStdString(files.Path().string());
 };
 
 // ---------------------------------------------------------------------------
@@ -554,20 +572,13 @@ std::string Described(const QWidget* control)
 std::set<int> ShownTabs(QTabWidget* tabs);
 std::vector<QWidget*> TabStops(QWidget* window);
 
-// Whether `control` looks otherwise with the focus than without it. The
-// style draws the default button alike while it has the focus and while a
-// control that is no button has it (Enter presses it then): the default
-// button is seen without the focus while another button has it.
+// Whether `control` looks otherwise with the focus than with no control of
+// its window focused: a default button looks then as it does while a control
+// that is no button has the focus, marked as the button Enter presses.
 bool ShowsItsFocus(QWidget* control)
 {
     if (QWidget* focus = QApplication::focusWidget())
         focus->clearFocus();
-    if (auto* button = qobject_cast<QPushButton*>(control); button && button->isDefault())
-        for (QPushButton* other : control->window()->findChildren<QPushButton*>())
-            if (other != button && other->isVisible() && other->isEnabled()) {
-                other->setFocus(Qt::TabFocusReason);
-                break;
-            }
     const QImage without = control->grab().toImage();
     control->setFocus(Qt::TabFocusReason);
     const QImage with = control->grab().toImage();
@@ -605,11 +616,10 @@ void ExpectEveryTabStopShowsItsFocus(QWidget* window)
 TEST_F(Keyboard, EveryOpeningDrawsTheFocusFrame)
 {
     NoWindowsOpen quiet;
-    TempFolder run;
-    WriteRunFiles(run, 3);
-    SimState s = RunState(3);
-    const std::filesystem::path folder = run.Path();
-    const QString qfolder = QString::fromStdString(run.Path().string());
+    const FinishedRun run;
+    SimState s = run.state;
+    const std::filesystem::path& folder = run.folder;
+    const QString& qfolder = run.qfolder;
     frmChemProp chem;
     frmHouseProp house;
     const auto confirmChem = [&chem](int operation) {
@@ -716,6 +726,130 @@ TEST_F(Keyboard, TheHelpTextShowsItsFocus)
     EXPECT_EQ(outline(), highlight);
     viewer.cmdClose->setFocus(Qt::TabFocusReason);
     EXPECT_NE(outline(), highlight);
+}
+
+// The pixels of `button` on the line where its focus frame goes, down its
+// left side, in the colour of its caption.
+int FocusFramePixels(QPushButton* button)
+{
+    const QImage image = button->grab().toImage();
+    const QColor caption = button->palette().color(QPalette::ButtonText);
+    int pixels = 0;
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+        pixels += image.pixelColor(3, y) == caption ? 1 : 0;
+    return pixels;
+}
+
+// Tab onto a window's default button shows its focus: a dotted frame in the
+// caption's colour inside its edge, which neither the focus on a control
+// that is no button (Enter presses the default button then) nor no focus at
+// all draws, in every window with a default button, message boxes and the
+// file dialog included. The buttons that are not default show it too.
+TEST_F(Keyboard, AFocusedButtonShowsItsFocusDefaultOrNot)
+{
+    NoWindowsOpen quiet;
+    const FinishedRun run;
+    SimState s = run.state;
+    const std::filesystem::path& folder = run.folder;
+    const QString& qfolder = run.qfolder;
+    struct DefaultCase {
+        const char* window;
+        Make make;
+        Pick defaultButton;
+        Pick other;  // a button that is not the default
+    };
+    const auto firstButton = [](QDialogButtonBox::StandardButton which) {
+        return [which](QWidget* w) { return w->findChild<QDialogButtonBox*>()->button(which); };
+    };
+    const auto messageBox = [](QWidget* w) {
+        return static_cast<QPushButton*>(static_cast<QMessageBox*>(w)->defaultButton());
+    };
+    const DefaultCase cases[] = {
+        {"frmChemProp", [] { return std::make_unique<frmChemProp>(); }, Button(&frmChemProp::cmdCPOK),
+         Button(&frmChemProp::cdmCPCanc)},
+        {"frmHouseProp", [] { return std::make_unique<frmHouseProp>(); }, Button(&frmHouseProp::cmdHP_OK),
+         Button(&frmHouseProp::cmdHP_Help)},
+        {"frmInitConc", [] { return std::make_unique<frmInitConc>(); }, Button(&frmInitConc::cmdInitConc_OK),
+         Button(&frmInitConc::cmdInitConc_Canc)},
+        {"frmEmis", [] { return std::make_unique<frmEmis>(); }, Button(&frmEmis::cmdE_OK),
+         Button(&frmEmis::Command1)},
+        {"frmSimTime", [] { return std::make_unique<frmSimTime>(); }, Button(&frmSimTime::cmdOK),
+         Button(&frmSimTime::cmdCancel)},
+        {"frmSimID", [&s] { return std::make_unique<frmSimID>(s); }, Button(&frmSimID::cmdUseOK),
+         Button(&frmSimID::cmdHelp)},
+        {"frmAbout", [&s] { return std::make_unique<frmAbout>(s); }, Button(&frmAbout::Command1),
+         Button(&frmAbout::cmdNew)},
+        {"frmPrinterChoice", [] { return std::make_unique<frmPrinterChoice>(); },
+         Button(&frmPrinterChoice::cmdOK), Button(&frmPrinterChoice::cmdCancel)},
+        {"frmChemPara", [&s] { return std::make_unique<frmChemPara>(s); }, Button<ViewWindow>(&ViewWindow::cmdOK),
+         Button<ViewWindow>(&ViewWindow::cmdHelp)},
+        {"frmResultsF", [&] { return std::make_unique<frmResultsF>(s, nullptr, folder); },
+         Button<ViewWindow>(&ViewWindow::cmdOK), Button<ViewWindow>(&ViewWindow::cmdHelp)},
+        {"frmResultsT", [&] { return std::make_unique<frmResultsT>(s, nullptr, folder); },
+         Button<ViewWindow>(&ViewWindow::cmdOK), Button<ViewWindow>(&ViewWindow::cmdHelp)},
+        {"frmChartsDwello", [&] { return std::make_unique<frmChartsDwello>(s, nullptr, qfolder); },
+         Button(&frmChartsDwello::cmd_OK), Button(&frmChartsDwello::cmd_Help)},
+        {"frmDiagram", [&] { return std::make_unique<frmDiagram>(s, nullptr, qfolder); },
+         Button(&frmDiagram::cmdDiag_OK), Button(&frmDiagram::cmdDiag_Help)},
+        {"frmSaveFile", [&] { return std::make_unique<frmSaveFile>(s, nullptr, qfolder); },
+         Button(&frmSaveFile::cmdExit), Button(&frmSaveFile::cmdOK)},
+        {"a message box",
+         [] { return BuildMessageBox(QStringLiteral("Go on?"), MsgStyle::OkCancel, {}, nullptr); },
+         messageBox,
+         [](QWidget* w) {
+             return static_cast<QPushButton*>(static_cast<QMessageBox*>(w)->button(QMessageBox::Cancel));
+         }},
+        {"the file dialog",
+         [qfolder] {
+             auto dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Save As"), qfolder);
+             dialog->setOption(QFileDialog::DontUseNativeDialog);
+             dialog->setAcceptMode(QFileDialog::AcceptSave);
+             dialog->selectFile(QStringLiteral("Benzene 7.csv"));  // Save is enabled
+             return dialog;
+         },
+         firstButton(QDialogButtonBox::Save), firstButton(QDialogButtonBox::Cancel)},
+    };
+    for (const DefaultCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        const std::unique_ptr<QWidget> window = c.make();
+        ShowActive(*window);
+        QPushButton* button = c.defaultButton(window.get());
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isDefault());
+        // A control that is no button, where the window has one.
+        QWidget* notButton = nullptr;
+        for (QWidget* stop : TabStops(window.get()))
+            if (!qobject_cast<QAbstractButton*>(stop) && stop->isVisible()) {
+                notButton = stop;
+                break;
+            }
+        std::vector<std::pair<const char*, QImage>> unfocused;
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        unfocused.emplace_back("no control focused", button->grab().toImage());
+        EXPECT_EQ(FocusFramePixels(button), 0) << "no control focused";
+        if (notButton) {
+            notButton->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button->isDefault());
+            unfocused.emplace_back("a control that is no button focused", button->grab().toImage());
+            EXPECT_EQ(FocusFramePixels(button), 0) << "a control that is no button focused";
+        }
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        EXPECT_TRUE(DrawnWithFocusFrame(button));
+        const QImage focused = button->grab().toImage();
+        for (const auto& [what, image] : unfocused)
+            EXPECT_NE(focused, image) << "the focused default button looks as with " << what;
+        EXPECT_GT(FocusFramePixels(button), 0) << "focus frame";
+
+        QPushButton* other = c.other(window.get());
+        ASSERT_NE(other, nullptr);
+        ASSERT_FALSE(other->isDefault());
+        EXPECT_EQ(FocusFramePixels(other), 0);
+        other->setFocus(Qt::TabFocusReason);
+        EXPECT_GT(FocusFramePixels(other), 0) << "focus frame of " << other->text().toStdString();
+        EXPECT_EQ(FocusFramePixels(button), 0) << "the default button once the focus has left it";
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -1074,7 +1208,7 @@ QImage CurrentCellShown(FlexGrid* grid)
         return ::testing::AssertionFailure() << "no current cell";
     const std::string where = "current cell " + std::to_string(current.row()) + ","
         + std::to_string(current.column());
-    if (current.row() < grid->FixedRows() || current.column() < grid->FixedCols())
+    if (grid->IsHeading(current.row(), current.column()))
         return ::testing::AssertionFailure() << where << " is a heading";
     if (!grid->viewport()->rect().contains(grid->visualRect(current)))
         return ::testing::AssertionFailure() << where << " is out of view";
@@ -1087,10 +1221,68 @@ QImage CurrentCellShown(FlexGrid* grid)
     return ::testing::AssertionSuccess();
 }
 
+// The headings of a table of the result windows, fixed or not, and the first
+// value, on which its current cell starts.
+struct TableHeadings {
+    int rows;                   // the first rows are headings
+    int cols;                   // the first columns are headings
+    std::vector<int> sections;  // rows further down that title a section
+    int firstRow, firstCol;
+};
+
+// The headings of every table of the result windows.
+std::map<FlexGrid*, TableHeadings> HeadingsOf(ResultsWindow* window)
+{
+    if (auto* f = dynamic_cast<frmResultsF*>(window))
+        return {
+            // "Overall Mass Balance"; its first value is the total inputs.
+            {f->grdMassBal[0], {1, 1, {}, 1, 1}},
+            // The rooms; "Inputs (g)" and "Outputs (g)" title their rows;
+            // the first value is room 1's initial mass.
+            {f->grdMassBal[1], {1, 1, {1, 6}, 2, 1}},
+            // The title; the Z value of air.
+            {f->grdZvalues[0], {1, 1, {}, 1, 1}},
+            // The title and the rooms; room 1's air.
+            {f->grdZvalues[1], {2, 1, {}, 2, 1}},
+            {f->grdVZproducts, {2, 1, {}, 2, 1}},
+            // "Room 1" and the column names over the time column, which
+            // is fixed: the first value is that of room 1's air.
+            {f->grdFugacity, {2, 1, {}, 2, 1}},
+            {f->grdConc, {2, 1, {}, 2, 1}},
+            {f->grdAmt, {1, 1, {}, 1, 1}},
+            // Its headings scroll with the values: the first value is the
+            // first time.
+            {f->grdMassByArea, {1, 0, {}, 1, 0}},
+        };
+    auto* t = dynamic_cast<frmResultsT*>(window);
+    if (!t)
+        return {};
+    return {
+        // "Advective Exchange" and its unit; "Intercompartment Exchange"
+        // and its unit title the rows below them.
+        {t->grdD[0], {1, 1, {6}, 1, 1}},
+        // The headings and their units over the compartments.
+        {t->grdD[1], {2, 1, {}, 2, 1}},
+        {t->grdEquivFlow, {2, 1, {}, 2, 1}},
+        // The column names; the first value is the first time.
+        {t->grdAdvFlux, {1, 0, {}, 1, 0}},
+        {t->grdReactLoss, {1, 0, {}, 1, 0}},
+        {t->grdInterFlux, {1, 0, {}, 1, 0}},
+        {t->grdEmisFlux, {1, 0, {}, 1, 0}},
+    };
+}
+
+bool IsHeadingOf(const TableHeadings& headings, int row, int col)
+{
+    return row < headings.rows || col < headings.cols
+        || std::count(headings.sections.begin(), headings.sections.end(), row) > 0;
+}
+
 // Every table of the result windows, at each number of results shown: Tab
-// and Shift+Tab into it put its current cell on its first data cell, drawn
-// with its focus frame, and no key moves that cell into the headings or out
-// of view, the heading rows that stay over a scrolling table included.
+// and Shift+Tab into it put its current cell on its first value, drawn with
+// its focus frame, and no key moves that cell onto a heading, fixed or not,
+// or out of view, the heading rows that stay over a scrolling table
+// included.
 TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
 {
     NoWindowsOpen quiet;
@@ -1119,11 +1311,26 @@ TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
         {"Home", Qt::Key_Home},
         {"Page Up", Qt::Key_PageUp},
         {"Up", Qt::Key_Up},
+        {"Right", Qt::Key_Right},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+    };
+    const Key walk[] = {
+        {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},
+        {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},
+        {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+        {"Page Up", Qt::Key_PageUp},
+        {"Page Down", Qt::Key_PageDown},
     };
     for (const auto& [name, make] : windows) {
         SCOPED_TRACE(name);
         const std::unique_ptr<ResultsWindow> window = make();
         ShowActive(*window);
+        const std::map<FlexGrid*, TableHeadings> headings = HeadingsOf(window.get());
         for (std::size_t n = 0; n < window->optNumber.size(); ++n) {
             const int count = ResultsWindow::RowChoices[n];
             SCOPED_TRACE(count);
@@ -1134,9 +1341,15 @@ TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
                 window->SSTab1->setCurrentIndex(page);
                 for (FlexGrid* grid : window->SSTab1->widget(page)->findChildren<FlexGrid*>()) {
                     SCOPED_TRACE(window->SSTab1->tabText(page).toStdString());
-                    ASSERT_GT(grid->rowCount(), grid->FixedRows());
+                    ASSERT_EQ(headings.count(grid), 1u);
+                    const TableHeadings& heads = headings.at(grid);
+                    ASSERT_GT(grid->rowCount(), heads.firstRow);
+                    for (int row = 0; row < grid->rowCount(); ++row)
+                        for (int col = 0; col < grid->columnCount(); ++col)
+                            ASSERT_EQ(grid->IsHeading(row, col), IsHeadingOf(heads, row, col))
+                                << "cell " << row << "," << col;
                     scrolling += grid->HasScrollBar() ? 1 : 0;
-                    const QModelIndex first = grid->model()->index(grid->FixedRows(), grid->FixedCols());
+                    const QModelIndex first = grid->model()->index(heads.firstRow, heads.firstCol);
                     for (const int step : {-1, +1}) {
                         EXPECT_EQ(TabInto(grid, step), grid) << (step < 0 ? "Tab" : "Shift+Tab");
                         EXPECT_EQ(grid->currentIndex(), first);
@@ -1155,6 +1368,27 @@ TEST_F(Keyboard, TabIntoEveryResultsTableShowsItsCurrentCellAtEveryResultsCount)
                                       QPoint(grid->visualRect(current).center().x(), 2));
                     EXPECT_EQ(grid->currentIndex(), current);
                     EXPECT_TRUE(CurrentCellShows(grid)) << "click on a heading";
+
+                    // From every value, no key leads onto a heading (at the
+                    // first number of results; more rows repeat the same).
+                    if (n != 0)
+                        continue;
+                    for (int row = 0; row < grid->rowCount(); ++row)
+                        for (int col = 0; col < grid->columnCount(); ++col) {
+                            if (IsHeadingOf(heads, row, col))
+                                continue;
+                            for (const Key& key : walk) {
+                                grid->setCurrentCell(row, col);
+                                QTest::keyClick(grid, key.key, key.mods);
+                                EXPECT_FALSE(IsHeadingOf(heads, grid->currentRow(), grid->currentColumn()))
+                                    << key.name << " from " << row << "," << col << " to "
+                                    << grid->currentRow() << "," << grid->currentColumn();
+                            }
+                        }
+                    // The tables that a number of results leaves as they are
+                    // start from their first value again.
+                    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+                    EXPECT_EQ(grid->currentIndex(), first) << "Ctrl+Home";
                 }
             }
             // Fugacity, concentration, amount and mass by area; the four
@@ -1333,6 +1567,256 @@ TEST_F(Keyboard, TabIntoAGroupOfOptionsLandsOnTheChosenOne)
         ASSERT_TRUE(chosen->isChecked());
         EXPECT_EQ(TabIntoEveryGroup(window.get()).count(chosen), 1u);
     }
+}
+
+// The tab `page` of `tabs` comes back: by Ctrl+Tab or Ctrl+Shift+Tab from
+// the focused control, round the tabs, or by a click on its tab.
+void ComeBackTo(QTabWidget* tabs, int page, bool byClick)
+{
+    if (byClick) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+        return;
+    }
+    for (int i = 0; i < tabs->count() && tabs->currentIndex() != page; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// The focus is on `chosen`, drawn with its focus frame, and Tab and
+// Shift+Tab into its group land there.
+void ExpectTheFocusOnTheChosenOption(QRadioButton* chosen, const std::vector<QRadioButton*>& group)
+{
+    ASSERT_TRUE(chosen->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), chosen) << "the focus on " << Described(QApplication::focusWidget());
+    EXPECT_TRUE(DrawnWithFocusFrame(chosen));
+    const QWidget* byTab = TabInto(chosen, -1, group);
+    EXPECT_EQ(byTab, chosen) << "Tab landed on " << Described(byTab);
+    const QWidget* byBacktab = TabInto(chosen, +1, group);
+    EXPECT_EQ(byBacktab, chosen) << "Shift+Tab landed on " << Described(byBacktab);
+}
+
+// The group of options that holds `option`.
+std::vector<QRadioButton*> GroupOf(QRadioButton* option)
+{
+    for (const std::vector<QRadioButton*>& group : OptionGroups(option->window()))
+        if (std::find(group.begin(), group.end(), option) != group.end())
+            return group;
+    return {};
+}
+
+// A tab page comes back, by the keys or by a click on its tab, after its
+// group of options that had the focus has had its choice changed, by the
+// program or from another tab: the focus is on the option now chosen, never
+// on the one the group had before, and that option is the group's one Tab
+// stop. First the user's ways there, then every group on a tab page of
+// every window, its choice changed by the program.
+TEST_F(Keyboard, APageThatComesBackGivesTheFocusToTheChosenOption)
+{
+    NoWindowsOpen quiet;
+    SimState& s = State();
+    const QString folder = noFiles.path();
+    const auto house = [](QWidget* w) { return static_cast<frmHouseProp*>(w); };
+    const auto transport = [](QWidget* w) { return static_cast<frmResultsT*>(w); };
+    struct Way {
+        const char* what;
+        Make make;
+        std::function<QRadioButton*(QWidget*)> focused;  // chosen, with the focus, at first
+        // Done once the user has turned to the next tab with Ctrl+Tab.
+        std::function<void(QWidget*)> elsewhere;
+        std::function<QRadioButton*(QWidget*)> chosen;  // chosen then
+    };
+    const Way ways[] = {
+        {"house: a house without a bathroom picked while Room 2 shows",
+         [] { return std::make_unique<frmHouseProp>(); },
+         [house](QWidget* w) { return house(w)->optBath[1]; },
+         [house](QWidget* w) {
+             PickName(house(w), house(w)->cboHouseName, "Halvik Environment", &frmHouseProp::cboHouseName_Click);
+         },
+         [house](QWidget* w) { return house(w)->optBath[0]; }},
+        {"transport results: mol/h chosen on the Emissions tab",
+         [&s, folder] { return std::make_unique<frmResultsT>(s, nullptr, folder.toStdString()); },
+         [transport](QWidget* w) { return transport(w)->optAdvectUnits[0]; },
+         [transport](QWidget* w) {
+             frmResultsT* t = transport(w);
+             t->SSTab1->setCurrentIndex(TabOf(t->SSTab1, t->optEmisUnits[0]).value());
+             ASSERT_TRUE(t->optEmisUnits[1]->isVisible());
+             QTest::mouseClick(t->optEmisUnits[1], Qt::LeftButton);
+             ASSERT_TRUE(t->optEmisUnits[1]->isChecked());
+         },
+         [transport](QWidget* w) { return transport(w)->optAdvectUnits[1]; }},
+    };
+    for (const Way& way : ways)
+        for (const bool byClick : {false, true}) {
+            SCOPED_TRACE(way.what);
+            SCOPED_TRACE(byClick ? "by a click on the tab" : "by Ctrl+Shift+Tab");
+            const std::unique_ptr<QWidget> window = way.make();
+            ShowActive(*window);
+            auto* tabs = window->findChild<QTabWidget*>();
+            QRadioButton* focused = way.focused(window.get());
+            const int page = TabOf(tabs, focused).value();
+            tabs->setCurrentIndex(page);
+            focused->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(focused->isChecked() && focused->hasFocus());
+            QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+            ASSERT_NE(tabs->currentIndex(), page);
+            way.elsewhere(window.get());
+            ComeBackTo(tabs, page, byClick);
+            ASSERT_EQ(tabs->currentIndex(), page);
+            QRadioButton* chosen = way.chosen(window.get());
+            ExpectTheFocusOnTheChosenOption(chosen, GroupOf(chosen));
+        }
+
+    {
+        SCOPED_TRACE("house: a house without a bathroom picked while the focus is on Yes");
+        frmHouseProp dialog;
+        ShowActive(dialog);
+        dialog.SSTab1->setCurrentIndex(0);
+        dialog.optBath[1]->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(dialog.optBath[1]->isChecked() && dialog.optBath[1]->hasFocus());
+        PickName(&dialog, dialog.cboHouseName, "Halvik Environment", &frmHouseProp::cboHouseName_Click);
+        ExpectTheFocusOnTheChosenOption(dialog.optBath[0], GroupOf(dialog.optBath[0]));
+    }
+
+    const std::pair<const char*, Make> windows[] = {
+        {"frmHouseProp", [] { return std::make_unique<frmHouseProp>(); }},
+        {"frmEmis", [] { return std::make_unique<frmEmis>(); }},
+        {"frmResultsF", [&s, folder] { return std::make_unique<frmResultsF>(s, nullptr, folder.toStdString()); }},
+        {"frmResultsT", [&s, folder] { return std::make_unique<frmResultsT>(s, nullptr, folder.toStdString()); }},
+        {"frmHousePara", [&s] { return std::make_unique<frmHousePara>(s); }},
+        {"frmConditions", [&s] { return std::make_unique<frmConditions>(s); }},
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QWidget> window = make();
+        ShowActive(*window);
+        auto* tabs = window->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        int tried = 0;
+        for (const std::vector<QRadioButton*>& group : OptionGroups(window.get())) {
+            const std::optional<int> page = TabOf(tabs, group.front());
+            if (!page || !tabs->isTabVisible(*page))
+                continue;
+            tabs->setCurrentIndex(*page);
+            const auto usable = [](QRadioButton* o) { return o->isVisible() && o->isEnabled(); };
+            const auto chosen =
+                std::find_if(group.begin(), group.end(), [](QRadioButton* o) { return o->isChecked(); });
+            const auto other = std::find_if(group.begin(), group.end(),
+                                            [&](QRadioButton* o) { return !o->isChecked() && usable(o); });
+            if (chosen == group.end() || !usable(*chosen) || other == group.end())
+                continue;
+            SCOPED_TRACE(Described(*chosen));
+            ++tried;
+            for (const bool byClick : {false, true}) {
+                SCOPED_TRACE(byClick ? "by a click on the tab" : "by Ctrl+Shift+Tab");
+                tabs->setCurrentIndex(*page);
+                (*chosen)->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE((*chosen)->hasFocus());
+                QTest::keyClick(*chosen, Qt::Key_Tab, Qt::ControlModifier);
+                ASSERT_NE(tabs->currentIndex(), *page);
+                (*other)->setChecked(true);
+                // The page gives the focus back to its control that had it
+                // last, which the window's own handler of the choice may
+                // have changed (a source of room 2 chosen: its rate's box).
+                QWidget* last = tabs->widget(*page)->focusWidget();
+                ComeBackTo(tabs, *page, byClick);
+                ASSERT_EQ(tabs->currentIndex(), *page);
+                if (std::find(group.begin(), group.end(), last) != group.end()) {
+                    ExpectTheFocusOnTheChosenOption(*other, group);
+                } else {
+                    EXPECT_EQ(QApplication::focusWidget(), last) << Described(QApplication::focusWidget());
+                    EXPECT_EQ(TabInto(*other, -1, group), *other);
+                }
+                (*chosen)->setChecked(true);
+            }
+        }
+        EXPECT_GT(tried, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The number of rooms
+
+// Up and Down in the rooms box step through its list "1", "2", "3" from the
+// count it shows, whether the program, a pick or the user's typing put it
+// there, with the effects of a pick from the list: the rooms' tabs and the
+// room count follow at once, and no message comes. At either end of the
+// list they do nothing; an empty box goes to the first count on Down, the
+// last on Up. Alt+Down still opens the list.
+TEST_F(Keyboard, TheArrowsInTheRoomsBoxStepThroughItsList)
+{
+    enum class Shown { ByProgram, Typed };
+    struct Case {
+        const char* what;
+        Shown how;
+        const char* start;
+        std::vector<Qt::Key> keys;
+        const char* text;   // shown after the keys
+        int rooms;          // RoomCount and the room tabs shown
+        int picks;          // picks raised (activated())
+    };
+    const Case cases[] = {
+        {"2 loaded, Down", Shown::ByProgram, "2", {Qt::Key_Down}, "3", 3, 1},
+        {"2 loaded, Up", Shown::ByProgram, "2", {Qt::Key_Up}, "1", 1, 1},
+        {"1 loaded, Down Down", Shown::ByProgram, "1", {Qt::Key_Down, Qt::Key_Down}, "3", 3, 2},
+        {"3 loaded, Down at the end", Shown::ByProgram, "3", {Qt::Key_Down}, "3", 3, 0},
+        {"1 loaded, Up at the start", Shown::ByProgram, "1", {Qt::Key_Up}, "1", 1, 0},
+        {"3 loaded, Up Up Down", Shown::ByProgram, "3", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}, "2", 2, 3},
+        {"2 typed, Up", Shown::Typed, "2", {Qt::Key_Up}, "1", 1, 1},
+        {"1 typed, Down", Shown::Typed, "1", {Qt::Key_Down}, "2", 2, 1},
+        {"emptied, Down", Shown::Typed, "", {Qt::Key_Down}, "1", 1, 1},
+        {"emptied, Up", Shown::Typed, "", {Qt::Key_Up}, "3", 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages messages;
+        frmHouseProp house;
+        ShowActive(house);
+        QComboBox* box = house.cboNumRooms;
+        // A pick from the list first, so that the list stands elsewhere.
+        box->setCurrentIndex(box->findText(QStringLiteral("2")));
+        box->setFocus(Qt::TabFocusReason);
+        if (c.how == Shown::ByProgram) {
+            box->setEditText(QString::fromLatin1(c.start));
+        } else {
+            box->lineEdit()->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, QString::fromLatin1(c.start));
+        }
+        ASSERT_EQ(box->currentText(), QString::fromLatin1(c.start));
+        QSignalSpy picks(box, &QComboBox::activated);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(box, key);
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(picks.count(), c.picks);
+        EXPECT_EQ(State().RoomCount, c.rooms);
+        std::set<int> tabs{0, 4};  // room 1 and the shared properties
+        for (int r = 1; r < c.rooms; ++r)
+            tabs.insert(r);
+        EXPECT_EQ(ShownTabs(house.SSTab1), tabs);
+        EXPECT_TRUE(messages.Asked().empty());
+        EXPECT_TRUE(box->hasFocus());
+    }
+
+    // The same as a pick from the list, in another dialog.
+    frmHouseProp stepped, picked;
+    for (frmHouseProp* house : {&stepped, &picked}) {
+        ShowActive(*house);
+        house->cboNumRooms->setEditText(QStringLiteral("1"));
+    }
+    stepped.cboNumRooms->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(stepped.cboNumRooms, Qt::Key_Down);
+    const int rooms = State().RoomCount;
+    State().RoomCount = 0;
+    picked.cboNumRooms->setCurrentIndex(1);
+    emit picked.cboNumRooms->activated(1);
+    EXPECT_EQ(rooms, State().RoomCount);
+    EXPECT_EQ(stepped.cboNumRooms->currentText(), picked.cboNumRooms->currentText());
+    EXPECT_EQ(ShownTabs(stepped.SSTab1), ShownTabs(picked.SSTab1));
+
+    // Alt+Down opens the list.
+    stepped.cboNumRooms->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(stepped.cboNumRooms, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(stepped.cboNumRooms->view()->isVisible());
+    stepped.cboNumRooms->hidePopup();
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "chemical/frmdbClarify.h"
 #include "house/frmHouseProp.h"
 #include "shell/AppState.h"
+#include "shell/MessageBox.h"
 #include "shell/StepDialogs.h"
 #include "shell/UiHelpers.h"
 #include "shell/Wiring.h"
@@ -241,6 +242,43 @@ TEST_F(KeyboardWithWindowManager, TwoDialogsClosingAtOnceReturnToTheChemicalDial
         chem->cdmCPCanc->click();
     });
     main.cmdChemProp->click();
+}
+
+// The house dialog with the focus on a chosen option: while a message box is
+// over it, the program chooses another option of the group; once the box has
+// closed, the dialog has the keys again on the option now chosen, never on
+// the one the group had before.
+TEST_F(KeyboardWithWindowManager, AWindowActiveAgainGivesTheFocusToTheChosenOption)
+{
+    main.SimIDAccepted();
+    main.ChemPropAccepted();
+    OnNextWindow([](QWidget* modal) {
+        auto* house = qobject_cast<frmHouseProp*>(modal);
+        ASSERT_NE(house, nullptr);
+        WaitUntilActive(house);
+        house->SSTab1->setCurrentIndex(0);
+        for (int attempt = 1; attempt <= Tries; ++attempt) {
+            SCOPED_TRACE(attempt);
+            QRadioButton* before = house->optBath[attempt % 2];
+            QRadioButton* after = house->optBath[(attempt + 1) % 2];
+            before->setChecked(true);
+            before->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(before->hasFocus());
+            OnNextWindow(
+                [after](QWidget* box) {
+                    WaitUntilActive(box);
+                    after->setChecked(true);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                },
+                house);
+            ShowMessage(QStringLiteral("Go on?"), 64, QStringLiteral("A question"), house);
+            ExpectFocusReturnsTo(house, after);
+            if (::testing::Test::HasFailure())
+                break;
+        }
+        house->cmdHP_Canc->click();
+    });
+    main.cmdHouseProp->click();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace dwello {
 namespace {
@@ -69,8 +70,8 @@ TEST(GridKeys, TabLeavesEveryGridAndTheArrowsMoveInside)
                 // Arrows move inside.
                 grid->setFocus(Qt::TabFocusReason);
                 ASSERT_TRUE(grid->hasFocus());
-                const int first = grid->FixedRows();
-                grid->setCurrentCell(first, grid->FixedCols());
+                const int first = grid->HeadingRows();
+                grid->setCurrentCell(first, grid->HeadingCols());
                 if (grid->rowCount() > first + 1) {
                     QTest::keyClick(grid, Qt::Key_Down);
                     EXPECT_EQ(grid->currentRow(), first + 1);
@@ -94,6 +95,86 @@ TEST(GridKeys, TabLeavesEveryGridAndTheArrowsMoveInside)
             }
         }
         EXPECT_GT(gridsSeen, 0);
+    }
+}
+
+// A grid's headings, fixed or scrolling with the values, and the rows that
+// title a section: the current cell starts on the first value and each key
+// moves it from value to value, passing over a section's title.
+TEST(GridKeys, TheCurrentCellStartsOnTheFirstValueAndKeepsOffTheHeadings)
+{
+    struct Step {
+        const char* key;
+        Qt::Key code;
+        Qt::KeyboardModifiers mods;
+        int row, col;  // the current cell after the key
+    };
+    struct Case {
+        const char* grid;
+        int rows, cols;
+        int fixedRows, fixedCols;
+        int headingRows, headingCols;
+        std::vector<int> sections;
+        int firstRow, firstCol;
+        std::vector<Step> steps;  // from the first value, one after the other
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Case cases[] = {
+        {"headings that scroll: a heading row", 6, 4, 0, 0, 1, 0, {}, 1, 0,
+         {{"Up", Qt::Key_Up, none, 1, 0},
+          {"Left", Qt::Key_Left, none, 1, 0},
+          {"Right", Qt::Key_Right, none, 1, 1},
+          {"Page Up", Qt::Key_PageUp, none, 1, 1},
+          {"Home", Qt::Key_Home, none, 1, 0},
+          {"Ctrl+End", Qt::Key_End, ctrl, 5, 3},
+          {"Ctrl+Home", Qt::Key_Home, ctrl, 1, 0}}},
+        {"a heading row and a heading column, sections below", 10, 6, 0, 0, 1, 1, {1, 6}, 2, 1,
+         {{"Up", Qt::Key_Up, none, 2, 1},
+          {"Left", Qt::Key_Left, none, 2, 1},
+          {"Home", Qt::Key_Home, none, 2, 1},
+          {"Down", Qt::Key_Down, none, 3, 1},
+          {"Down", Qt::Key_Down, none, 4, 1},
+          {"Down", Qt::Key_Down, none, 5, 1},
+          {"Down past a section's title", Qt::Key_Down, none, 7, 1},
+          {"Up past a section's title", Qt::Key_Up, none, 5, 1},
+          {"Ctrl+End", Qt::Key_End, ctrl, 9, 5},
+          {"Ctrl+Home", Qt::Key_Home, ctrl, 2, 1}}},
+        {"two heading rows over a fixed one", 8, 3, 1, 0, 2, 1, {}, 2, 1,
+         {{"Up", Qt::Key_Up, none, 2, 1},
+          {"Left", Qt::Key_Left, none, 2, 1},
+          {"Page Up", Qt::Key_PageUp, none, 2, 1},
+          {"Right", Qt::Key_Right, none, 2, 2},
+          {"Ctrl+Home", Qt::Key_Home, ctrl, 2, 1}}},
+        {"fixed headings alone", 5, 3, 1, 1, 0, 0, {}, 1, 1,
+         {{"Up", Qt::Key_Up, none, 1, 1}, {"Left", Qt::Key_Left, none, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        FlexGrid grid;
+        grid.Shape(c.rows, c.cols);
+        for (int row = 0; row < c.rows; ++row)
+            for (int col = 0; col < c.cols; ++col)
+                grid.SetText(row, col, QStringLiteral("%1,%2").arg(row).arg(col));
+        grid.SetFixed(c.fixedRows, c.fixedCols);
+        grid.SetHeadings(c.headingRows, c.headingCols);
+        for (int row : c.sections)
+            grid.SetSectionHeading(row);
+        grid.FitAllRows();
+        ShowActive(grid);
+        grid.setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(grid.currentRow(), c.firstRow);
+        EXPECT_EQ(grid.currentColumn(), c.firstCol);
+        for (const Step& step : c.steps) {
+            QTest::keyClick(&grid, step.code, step.mods);
+            EXPECT_EQ(grid.currentRow(), step.row) << step.key;
+            EXPECT_EQ(grid.currentColumn(), step.col) << step.key;
+        }
+        // Shaped again, it has no headings until it is told its new ones.
+        grid.Shape(c.rows, c.cols);
+        EXPECT_EQ(grid.HeadingRows(), 0);
+        EXPECT_EQ(grid.HeadingCols(), 0);
+        EXPECT_FALSE(grid.IsHeading(c.firstRow > 0 ? c.firstRow - 1 : 0, 0));
     }
 }
 
