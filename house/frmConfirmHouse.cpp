@@ -325,10 +325,11 @@ void frmConfirmHouse::SetFrames_DEL()
     const StoredHouse& stored = read.value;
     lblHouseName->setText(stored.HouseName.value_or(QString()));
     lblNumRooms->setText(StoredText(stored.NumRooms));
-    if (stored.Bathroom && *stored.Bathroom == 0)
-        lblOptBath->setText(QStringLiteral("No"));
-    else if (stored.Bathroom && *stored.Bathroom == 1)
-        lblOptBath->setText(QStringLiteral("Yes"));
+    // The bathroom as the house dialog shows this record; a bathroom
+    // without a value keeps the caption the frame has.
+    if (stored.Bathroom)
+        lblOptBath->setText(ShownBathroom(stored.Bathroom) == BathroomYes ? QStringLiteral("Yes")
+                                                                           : QStringLiteral("No"));
     // A field without a value shows empty.
     for (int r = 0; r < RoomSlots; ++r)
         for (int f = 0; f < RoomField::Count; ++f)
@@ -489,10 +490,7 @@ bool frmConfirmHouse::UpdateHouseProp()
     house_.SetLoadedHouse(shows.loaded);
     house_.cboHouseName->ShowName(stored.HouseName.value_or(QString()), shows.loaded.row);
     SetFieldText(house_.cboNumRooms, StoredText(stored.NumRooms));
-    if (!stored.Bathroom || *stored.Bathroom == 0)
-        house_.optBath[0]->setChecked(true);
-    else if (*stored.Bathroom == 1)
-        house_.optBath[1]->setChecked(true);
+    house_.optBath[ShownBathroom(stored.Bathroom)]->setChecked(true);
     for (int r = 0; r < RoomSlots; ++r)
         house_.LoadRoomFields(r, stored);
     house_.LoadSharedFields(stored);

@@ -378,5 +378,69 @@ TEST(StoredBathroom, ShowsAsReadAndTheOtherChoiceIsADifferenceThatChangeStores)
     }
 }
 
+// The deletion's confirmation and the reload after a deletion show a stored
+// bathroom as a pick of the house does: a 2 that another program wrote reads
+// "Yes" there too, not the "No" the frame or the option had before.
+TEST(StoredBathroom, TheDeletionAndTheReloadShowItAsAPickDoes)
+{
+    const struct {
+        const char* stored;  // the first house's, as another program wrote it
+        const char* confirmed;  // lblOptBath of its deletion
+        int reloaded;  // the option shown once the second house is deleted
+    } cases[] = {
+        {"NULL", "No", 0},
+        {"0", "No", 0},
+        {"1", "Yes", 1},
+        {"2", "Yes", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CaseSetup setup(Schema::Current);
+        AddOk(HouseTable(setup.db.path()), DistinctHouse(QStringLiteral("Aardvark"), 1));
+        AddOk(HouseTable(setup.db.path()), DistinctHouse(QStringLiteral("Bungalow"), 2));
+        // Aardvark and the table's first house, which a reload after a
+        // deletion loads, hold the bathroom under test.
+        setup.db.Sql(QStringLiteral("UPDATE \"House Properties\" SET Bathroom = %1 WHERE HouseName = 'Aardvark' "
+                                    "OR rowid = (SELECT min(rowid) FROM \"House Properties\");"
+                                    "UPDATE \"House Properties\" SET Bathroom = 0 WHERE HouseName = 'Bungalow';")
+                         .arg(QLatin1String(c.stored)));
+        const QString first =
+            setup.db.Sql("SELECT HouseName FROM \"House Properties\" ORDER BY rowid LIMIT 1;");
+        frmHouseProp form;
+        form.show();
+
+        QString confirmed;
+        SetModalRunner([&confirmed](QDialog* dialog) {
+            auto* house = dynamic_cast<frmConfirmHouse*>(dialog);
+            if (!house) {
+                ADD_FAILURE() << "unexpected dialog " << dialog->windowTitle().toStdString();
+                return dialog->result();
+            }
+            confirmed = house->lblOptBath->text();
+            house->cmdCancel->click();
+            return dialog->result();
+        });
+        form.cboHouseName->Pick(form.cboHouseName->findText(QStringLiteral("Aardvark")));
+        form.cmdDBDel->click();
+        EXPECT_EQ(confirmed, QLatin1String(c.confirmed));
+
+        // Bungalow deleted: the first stored house is loaded in its place.
+        SetModalRunner([](QDialog* dialog) {
+            if (auto* house = dynamic_cast<frmConfirmHouse*>(dialog))
+                house->cmdOK->click();
+            return dialog->result();
+        });
+        form.cboHouseName->Pick(form.cboHouseName->findText(QStringLiteral("Bungalow")));
+        ASSERT_TRUE(form.optBath[0]->isChecked());
+        form.cmdDBDel->click();
+        ASSERT_EQ(form.cboHouseName->currentText(), first);
+        EXPECT_TRUE(form.optBath[c.reloaded]->isChecked());
+        form.Search_HouseDB();
+        form.CompareFields();
+        EXPECT_TRUE(Shell().EntryMatchesRecord);
+        EXPECT_TRUE(setup.messages.Asked().empty());
+    }
+}
+
 }  // namespace
 }  // namespace dwello::testing
