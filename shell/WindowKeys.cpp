@@ -1,5 +1,7 @@
 #include "shell/WindowKeys.h"
 
+#include "shell/NumericCheck.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -248,11 +250,15 @@ protected:
         case QEvent::FocusIn:
             if (auto* option = qobject_cast<QAbstractButton*>(watched))
                 return FocusOnChosenOption(option, static_cast<QFocusEvent*>(event)->reason());
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                SelectedFromItsStart(box);
             return false;
         case QEvent::FocusOut:
             if (auto* option = qobject_cast<QAbstractButton*>(watched); option && !option->isChecked())
                 if (QAbstractButton* chosen = ChosenInsteadOf(option))
                     MakeGroupTabStop(chosen);
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                ShowStartOnLeaving(box, static_cast<QFocusEvent*>(event)->reason());
             return false;
         case QEvent::Polish:
             if (auto* option = qobject_cast<QAbstractButton*>(watched))
@@ -321,6 +327,30 @@ private:
         auto* focus = qobject_cast<QAbstractButton*>(option->window()->focusWidget());
         if (focus && focus != option && CanTakeFocus(option) && ExclusiveGroupOf(option).contains(focus))
             option->setFocus(Qt::OtherFocusReason);
+    }
+
+    // A text box that Tab, Shift+Tab or a mnemonic enters selects its whole
+    // text with the caret at its end, and so shows a long number by its last
+    // digits. Once the box has done so, the selection is turned round: the
+    // whole text stays selected, so that typing replaces it, with the caret
+    // and the view at its start. A text the user has typed into since, or a
+    // box entered by a click, is left as it is.
+    static void SelectedFromItsStart(QLineEdit* box)
+    {
+        QTimer::singleShot(0, box, [box] {
+            if (box->hasFocus() && box->hasSelectedText() && box->selectedText() == box->text())
+                ShowTextStart(box);
+        });
+    }
+
+    // A text box the focus leaves shows its first characters again, so that
+    // a long number is not read from its last digits in a box the user only
+    // passed through. The caret stays where it was while another window or
+    // a list only takes the keys for a while.
+    static void ShowStartOnLeaving(QLineEdit* box, Qt::FocusReason reason)
+    {
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            box->setCursorPosition(0);
     }
 
     // The arrow keys on an option move the focus within its group: the
@@ -462,8 +492,11 @@ void EnterPressesFocusedButton(QWidget* window, QPushButton* defaultButton)
 void FocusAtOpening(QWidget* control)
 {
     control->setFocus(Qt::TabFocusReason);
-    if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->selectAll();
+    // The whole text selected, its start in view (caret at the start).
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        const int length = static_cast<int>(box->text().size());
+        box->setSelection(length, -length);
+    }
 }
 
 void DrawFocusFrame(QFrame* area)

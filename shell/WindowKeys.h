@@ -30,6 +30,9 @@
 //    another option of its group takes the focus.
 //  - Every focused push button shows its focus, the default button too: a
 //    dotted frame inside its edge.
+//  - A text box shows the first characters of its text whenever the focus
+//    leaves it; one that Tab, Shift+Tab or a mnemonic enters selects its
+//    whole text with its first characters in view.
 //  - A window either has a title bar with exactly the buttons it should have,
 //    or none at all; a window without a title bar is named by its own title
 //    band and gets a thin drawn edge, so that it stands apart from the

@@ -8,6 +8,7 @@
 #include "tests/TextStart.h"
 
 #include <QFile>
+#include <QTest>
 #include <QLabel>
 
 namespace dwello {
@@ -168,6 +169,50 @@ TEST_F(HouseDialogTest, EveryLongStoredNumberShowsItsFirstDigits)
     form->cmdSave_Click();
     EXPECT_EQ(form->txtHeight[0]->text(), QStringLiteral("2.0000000000000004"));
     expectStarts("reloaded after CHANGE");
+}
+
+// Tabbed through by the keyboard: the box with the focus has its whole text
+// selected with its first digits in view, and every box the focus left shows
+// its first digits again.
+TEST_F(HouseDialogTest, ALongNumberTabbedThroughShowsItsFirstDigits)
+{
+    Store(LongValues(QStringLiteral("Long")));
+    auto form = Open();
+    Pick(*form, QStringLiteral("Long"));
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->SSTab1->setCurrentIndex(0);
+    form->txtArea[0]->setFocus(Qt::TabFocusReason);
+    QList<QLineEdit*> passed;
+    for (int i = 0; i < 12; ++i) {
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QCoreApplication::processEvents();
+        if (box && box->isVisible() && box->fontMetrics().horizontalAdvance(box->text()) > box->width()) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " + box->text().toStdString());
+            EXPECT_EQ(box->selectedText(), box->text());
+            EXPECT_TRUE(testing::ShowsTextStart(box));
+            passed << box;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GE(passed.size(), 3);
+    for (QLineEdit* box : passed) {
+        if (!box->hasFocus()) {
+            EXPECT_TRUE(testing::ShowsTextStart(box)) << box->text().toStdString();
+        }
+    }
+
+    // A box left with its caret at the end shows its start again too.
+    form->txtArea[0]->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(form->txtArea[0], Qt::Key_End);
+    ASSERT_EQ(form->txtArea[0]->cursorPosition(), 18);
+    QTest::keyClick(form->txtArea[0], Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form->txtArea[0]->hasFocus());
+    EXPECT_EQ(form->txtArea[0]->text(), QStringLiteral("123456789.01234567"));
+    EXPECT_TRUE(testing::ShowsTextStart(form->txtArea[0]));
 }
 
 // ---- Loading ----
