@@ -139,8 +139,10 @@ std::optional<LoadedRecord> RecordOfKeptEntries(const db::NamedTable& table,
                                                 const std::optional<LoadedRecord>& loaded,
                                                 std::optional<RowId> kept)
 {
-    if (!kept || RowOf(loaded) == kept)
-        return kept ? loaded : std::nullopt;
+    if (!kept)
+        return std::nullopt;
+    if (RowOf(loaded) == kept)
+        return loaded;
     const DbResult<LoadedRecord> read = table.load(*kept);
     return read.ok() ? std::optional<LoadedRecord>(read.value) : std::nullopt;
 }

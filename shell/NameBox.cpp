@@ -66,36 +66,18 @@ void NameBox::RemoveName(const QString& name)
 
 void NameBox::SetNames(const QList<TableEntry>& entries)
 {
-    QList<QPair<QString, QVariant>> list;
-    list.reserve(entries.size());
-    for (const TableEntry& entry : entries)
-        list.append({entry.name, RowData(entry.row)});
-    FillList(list);
-}
-
-void NameBox::SetNames(const QStringList& names)
-{
-    QList<QPair<QString, QVariant>> list;
-    list.reserve(names.size());
-    for (const QString& name : names)
-        list.append({name, QVariant()});
-    FillList(list);
-}
-
-void NameBox::FillList(const QList<QPair<QString, QVariant>>& entries)
-{
     const QString text = currentText();
     const std::optional<RowId> row = ShownRow();
     {
         // Rebuilding the list is no edit of the text.
         const QSignalBlocker blocker(this);
         clear();
-        QList<QPair<QString, QVariant>> sorted = entries;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-            return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+        QList<TableEntry> sorted = entries;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const TableEntry& a, const TableEntry& b) {
+            return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
         });
-        for (const auto& [name, data] : sorted)
-            addItem(name, data);
+        for (const TableEntry& entry : sorted)
+            addItem(entry.name, RowData(entry.row));
         ShowName(text, row);
     }
     listRead_ = true;

@@ -20,7 +20,6 @@
 
 #include <QComboBox>
 #include <QList>
-#include <QStringList>
 
 #include <optional>
 
@@ -43,8 +42,6 @@ public:
     // text shown stays, on the same entry. The list then counts as read
     // from the table.
     void SetNames(const QList<TableEntry>& entries);
-    // The same for names whose records the list does not know.
-    void SetNames(const QStringList& names);
     // Whether the list holds names read from the table (SetNames): false
     // until then, as after a read that failed, and after MarkListUnread().
     bool ListRead() const { return listRead_; }
@@ -86,8 +83,6 @@ private:
     void ShowStart();
     void UpdateToolTip();
 
-    // Makes `entries` (name, record row or an invalid value) the list.
-    void FillList(const QList<QPair<QString, QVariant>>& entries);
     // Remembers what the box shows before a pick.
     void KeepBeforePick();
 

@@ -254,7 +254,7 @@ protected:
                 SelectedFromItsStart(box);
             return false;
         case QEvent::FocusOut:
-            if (auto* option = qobject_cast<QAbstractButton*>(watched); option && !option->isChecked())
+            if (auto* option = qobject_cast<QAbstractButton*>(watched))
                 if (QAbstractButton* chosen = ChosenInsteadOf(option))
                     MakeGroupTabStop(chosen);
             if (auto* box = qobject_cast<QLineEdit*>(watched))

@@ -1514,7 +1514,7 @@ TEST(ReloadAfterOperation, ANameListThatCannotBeReadFollowsTheWrite)
                                  QStringLiteral("HouseName"));
     for (const Case& c : cases) {
         NameBox names;
-        names.SetNames({"Cabin", "Cottage", "Villa"});
+        names.SetNames(QList<TableEntry>{{1, "Cabin"}, {2, "Cottage"}, {3, "Villa"}});
         names.ShowName(QStringLiteral("Shown"));
         ScriptedMessages messages;
         const ReloadShows shows = ReloadAfterOperation(

@@ -516,7 +516,7 @@ TEST_F(NameBoxTest, ALongNameFromTheListShowsItsStart)
 TEST_F(NameBoxTest, APickKeepsTheTextShownBeforeItToPutBack)
 {
     NameBox box;
-    box.SetNames({QStringLiteral("Beta"), QStringLiteral("alpha"), QStringLiteral("Gamma")});
+    box.SetNames(QList<TableEntry>{{1, QStringLiteral("Beta")}, {2, QStringLiteral("alpha")}, {3, QStringLiteral("Gamma")}});
     EXPECT_EQ(box.itemText(0), QStringLiteral("alpha"));
     box.show();
     QApplication::setActiveWindow(&box);
@@ -546,7 +546,7 @@ TEST_F(NameBoxTest, APickKeepsTheTextShownBeforeItToPutBack)
 
     // Replacing the list keeps the text shown.
     box.setEditText(QStringLiteral("kept"));
-    box.SetNames({QStringLiteral("Delta")});
+    box.SetNames(QList<TableEntry>{{4, QStringLiteral("Delta")}});
     EXPECT_EQ(box.currentText(), QStringLiteral("kept"));
     EXPECT_EQ(box.count(), 1);
 }
